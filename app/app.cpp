@@ -1,0 +1,156 @@
+#include "app/app.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/data/prefs.h"
+#include "engine/data/registry.h"
+#include "engine/data/scene_manager.h"
+#include "engine/engine_setup.h"
+#include "engine/render/window.h"
+#include "game/game_setup.h"
+#include "monetization/sdk_setup.h"
+#include "services/services_setup.h"
+
+namespace glowcare {
+namespace {
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+}
+
+const char* usage() {
+    return "usage: glowcare [--headless] [--data-dir DIR] [--script FILE] [--services FILE]\n"
+           "                [--autoplay LEVEL...] [--frames N]\n"
+           "  --headless        no window: offscreen rendering, recorded audio\n"
+           "  --data-dir DIR    where the preference store and logs live (default: XDG data home)\n"
+           "  --script FILE     run an automation script (implies --headless)\n"
+           "  --services FILE   configuration of the simulated outside services\n"
+           "  --autoplay L...   play the given Skincare levels through the pointer (implies --headless)\n"
+           "  --frames N        length of a headless run without a script (default 600)\n";
+}
+
+std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::string* error) {
+    AppOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* flag) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                *error = std::string(flag) + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--data-dir") { auto v = value("--data-dir"); if (!v) return std::nullopt; o.dataDir = *v; }
+        else if (a == "--script") { auto v = value("--script"); if (!v) return std::nullopt; o.script = *v; o.headless = true; }
+        else if (a == "--services") { auto v = value("--services"); if (!v) return std::nullopt; o.services = *v; }
+        else if (a == "--frames") {
+            auto v = value("--frames");
+            if (!v) return std::nullopt;
+            try { o.frames = std::stoi(*v); } catch (...) { *error = "--frames needs a number"; return std::nullopt; }
+        } else if (a == "--autoplay") {
+            o.headless = true;
+            while (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                try { o.autoplay.push_back(std::stoi(args[++i])); } catch (...) { *error = "--autoplay takes level numbers"; return std::nullopt; }
+            }
+            if (o.autoplay.empty()) { *error = "--autoplay needs at least one level"; return std::nullopt; }
+        } else {
+            *error = "unknown argument '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (o.dataDir.empty()) o.dataDir = eng::defaultDataDir();
+    return o;
+}
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+App::~App() = default;
+
+bool App::boot(std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec) {
+        *error = "cannot create the data directory " + options_.dataDir.string() + ": " + ec.message();
+        return false;
+    }
+    world_ = std::make_unique<eng::World>();
+    eng::EngineOptions engine;
+    engine.headless = options_.headless;
+    engine.dataDir = options_.dataDir;
+    eng::installEngineSystems(*world_, engine);
+    auto& registry = world_->require<eng::TypeRegistry>();
+    ov::registerSdkTypes(registry);
+    registerGameTypes(registry);
+    services::installServices(*world_, {options_.services, options_.dataDir});
+    installGameSystems(*world_);
+
+    auto& scenes = world_->require<eng::SceneManager>();
+    if (scenes.buildList().empty()) {
+        *error = "the scene build list is empty or missing (content/scenes/build.json)";
+        return false;
+    }
+    if (!scenes.LoadSceneNow(scenes.buildList().front())) {
+        *error = "the first scene failed to load: " + scenes.lastError();
+        return false;
+    }
+    return true;
+}
+
+void App::frame() { world_->step(kFrameSeconds); }
+
+eng::AutomationHooks App::automationHooks() {
+    eng::AutomationHooks hooks;
+    hooks.frame = [this] { frame(); };
+    return hooks;
+}
+
+int App::runScript() {
+    std::ifstream in(options_.script);
+    if (!in) {
+        std::fprintf(stderr, "cannot read script %s\n", options_.script.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = eng::parseScript(text.str(), &error);
+    if (!script) {
+        std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), error.c_str());
+        return 2;
+    }
+    eng::ScriptRunner runner(*world_, automationHooks(), kFrameSeconds);
+    if (!runner.run(*script, &error)) {
+        std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int App::runHeadless() {
+    for (int i = 0; i < options_.frames; ++i) frame();
+    return 0;
+}
+
+int App::run() {
+    std::string error;
+    if (!boot(&error)) {
+        std::fprintf(stderr, "glowcare: %s\n", error.c_str());
+        return 2;
+    }
+    int code = 0;
+    if (!options_.script.empty()) code = runScript();
+    else if (options_.headless) code = runHeadless();
+    else {
+        eng::EngineOptions engine;
+        engine.headless = false;
+        engine.dataDir = options_.dataDir;
+        code = eng::runWindowed(*world_, engine, [this](float dt) { world_->step(dt); });
+    }
+    world_->require<eng::Prefs>().Save();
+    world_.reset();
+    return code;
+}
+
+}  // namespace glowcare

@@ -1,0 +1,19 @@
+#include <cstdio>
+
+#include "app/app.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = glowcare::parseArgs(args, &error);
+    if (!options) {
+        std::fprintf(stderr, "glowcare: %s\n%s", error.c_str(), glowcare::usage());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", glowcare::usage());
+        return 0;
+    }
+    glowcare::App app(std::move(*options));
+    return app.run();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// What field readers need while a scene or template file is being built: where they are (for error
+// messages), how to resolve "#id/child/path" references once every object exists, and the resources.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/data/json.h"
+
+namespace eng {
+
+class GameObject;
+class Component;
+class Resources;
+class TypeRegistry;
+
+/// Thrown for data that cannot be loaded; the loader adds file, object and field and reports it.
+struct LoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The ids of one file (a scene or one template instance).
+struct IdScope {
+    std::unordered_map<std::string, GameObject*> ids;
+    /// Resolves "#id", "#id/Child/Path" or "#/RootName/Child": nullptr when nothing matches.
+    GameObject* resolve(const std::string& ref) const;
+};
+
+class LoadContext {
+public:
+    LoadContext(std::string file, Resources* resources, const TypeRegistry* registry)
+        : file_(std::move(file)), resources_(resources), registry_(registry) {}
+
+    const std::string& file() const { return file_; }
+    Resources* resources() const { return resources_; }
+    const TypeRegistry* registry() const { return registry_; }
+
+    /// Where errors point: set by the loader as it walks objects and fields.
+    std::string objectPath;
+    std::string field;
+    std::shared_ptr<IdScope> scope;
+
+    /// "file: object 'path', field 'x': message".
+    std::string where(const std::string& message) const;
+    [[noreturn]] void fail(const std::string& message) const { throw LoadError(where(message)); }
+    /// A problem that does not stop the load (a missing asset): logged as an error.
+    void warn(const std::string& message) const;
+
+    /// Queues a reference to be resolved when all objects of the file exist.
+    void resolveLater(const std::string& ref, std::function<void(GameObject*)> assign);
+    /// Resolves every queued reference; throws LoadError for one that matches nothing.
+    void resolveAll();
+
+private:
+    struct Pending {
+        std::string ref;
+        std::string objectPath;
+        std::string field;
+        std::shared_ptr<IdScope> scope;
+        std::function<void(GameObject*)> assign;
+    };
+    std::string file_;
+    Resources* resources_;
+    const TypeRegistry* registry_;
+    std::vector<Pending> pending_;
+};
+
+/// Maps originals to copies while an object tree is instantiated.
+struct CloneContext {
+    std::unordered_map<const GameObject*, GameObject*> objects;
+    GameObject* remap(GameObject* original) const {
+        auto it = objects.find(original);
+        return it == objects.end() ? original : it->second;
+    }
+    Component* remap(Component* original) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+// The player's key-value preference store: ints, floats and strings in one JSON file. Writes are
+// atomic (temporary file, flush, rename): a crash during a save leaves the old or the new file. A
+// file that cannot be read is moved aside, logged, and the store starts empty.
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+#include "engine/core/system.h"
+#include "engine/data/json.h"
+
+namespace eng {
+
+class Prefs : public System {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// An empty path keeps the store in memory only.
+    explicit Prefs(std::filesystem::path file = {});
+
+    void SetInt(const std::string& key, int value) { set(key, value); }
+    void SetFloat(const std::string& key, float value) { set(key, value); }
+    void SetString(const std::string& key, const std::string& value) { set(key, value); }
+    /// A key holding another type reads as the default.
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    /// Writes the store if it changed; false (logged) when the write failed.
+    bool Save();
+
+    bool dirty() const { return dirty_; }
+    const std::filesystem::path& file() const { return file_; }
+    const std::unordered_map<std::string, Value>& values() const { return values_; }
+    /// Every key and value, for state dumps.
+    Json toJson() const;
+
+    void applicationFocus(World&, bool focused) override { if (!focused) Save(); }
+    void applicationPause(World&, bool paused) override { if (paused) Save(); }
+    void shutdown(World&) override { Save(); }
+
+private:
+    void set(const std::string& key, Value v);
+    void loadFile();
+    std::filesystem::path file_;
+    std::unordered_map<std::string, Value> values_;
+    bool dirty_ = false;
+};
+
+/// The directory for the player's data: $XDG_DATA_HOME/glowcare or ~/.local/share/glowcare.
+std::filesystem::path defaultDataDir();
+
+/// Writes `text` to `path` atomically; false with `error` set on failure.
+bool writeFileAtomic(const std::filesystem::path& path, const std::string& text, std::string* error);
+
+}  // namespace eng

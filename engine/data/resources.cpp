@@ -1,0 +1,91 @@
+#include "engine/data/resources.h"
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+
+std::vector<std::filesystem::path> Resources::defaultRoots() {
+    std::vector<std::filesystem::path> roots;
+    std::error_code ec;
+    if (const char* env = std::getenv("GLOWCARE_CONTENT")) roots.emplace_back(env);
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        roots.push_back(exe.parent_path() / "content");
+        roots.push_back(exe.parent_path().parent_path() / "content");
+    }
+    roots.emplace_back(GLOWCARE_BUILD_CONTENT);
+    roots.emplace_back(GLOWCARE_SOURCE_CONTENT);
+    std::vector<std::filesystem::path> unique;
+    for (auto& r : roots) {
+        if (!std::filesystem::is_directory(r, ec)) continue;
+        auto canon = std::filesystem::weakly_canonical(r, ec);
+        if (std::find(unique.begin(), unique.end(), canon) == unique.end()) unique.push_back(canon);
+    }
+    return unique;
+}
+
+std::optional<std::filesystem::path> Resources::find(const std::string& relative) const {
+    if (relative.empty() || relative.find("..") != std::string::npos || relative[0] == '/') return std::nullopt;
+    std::error_code ec;
+    for (auto& root : roots_) {
+        auto p = root / relative;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<const Json> Resources::jsonFile(const std::string& relative, std::string* error) {
+    if (auto it = json_.find(relative); it != json_.end()) return it->second;
+    auto path = find(relative);
+    if (!path) {
+        if (error) *error = "file not found: " + relative;
+        return nullptr;
+    }
+    std::ifstream in(*path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    Json parsed = Json::parse(buffer.str(), nullptr, false, true);
+    if (parsed.is_discarded()) {
+        if (error) *error = "not valid JSON: " + path->string();
+        return nullptr;
+    }
+    auto shared = std::make_shared<const Json>(std::move(parsed));
+    json_[relative] = shared;
+    return shared;
+}
+
+std::shared_ptr<const Json> Resources::json(const std::string& resourcePath) {
+    std::string error;
+    auto j = jsonFile("resources/" + resourcePath + ".json", &error);
+    if (!j) Log::error("resource '" + resourcePath + "': " + error);
+    return j;
+}
+
+std::size_t Resources::unloadUnused() {
+    std::size_t dropped = 0;
+    for (auto it = assets_.begin(); it != assets_.end();) {
+        if (it->second.use_count() == 1) {
+            it = assets_.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = json_.begin(); it != json_.end();) {
+        if (it->second.use_count() == 1) {
+            it = json_.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
+}  // namespace eng

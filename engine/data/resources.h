@@ -1,0 +1,62 @@
+#pragma once
+// Content by path. Files are looked up in the content roots in order (generated content in the build
+// tree first, then the source content folder). Configuration records live under resources/:
+// json("Configurations/SDKConfiguration") reads content/resources/Configurations/SDKConfiguration.json.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/data/codecs.h"
+#include "engine/data/json.h"
+
+namespace eng {
+
+class Resources : public System {
+public:
+    explicit Resources(std::vector<std::filesystem::path> roots);
+    /// The roots a build uses: next to the executable, then the build and source trees.
+    static std::vector<std::filesystem::path> defaultRoots();
+
+    const std::vector<std::filesystem::path>& roots() const { return roots_; }
+    /// Puts a root in front of the others (tests and mods of content).
+    void addRootFront(std::filesystem::path root) { roots_.insert(roots_.begin(), std::move(root)); json_.clear(); }
+    /// The first existing file for a content-relative path ("art/ui/coin.png").
+    std::optional<std::filesystem::path> find(const std::string& relative) const;
+    /// A configuration record under resources/ (".json" added); nullptr, logged, when missing or broken.
+    std::shared_ptr<const Json> json(const std::string& resourcePath);
+    /// Reads and parses any content JSON file by content-relative path ("scenes/Main.json").
+    std::shared_ptr<const Json> jsonFile(const std::string& relative, std::string* error = nullptr);
+
+    /// An asset of type T (T::loadAsset(Resources&, path) -> shared_ptr<T>), cached by path.
+    template <class T> std::shared_ptr<T> load(const std::string& path) {
+        auto key = std::string(typeid(T).name()) + ":" + path;
+        if (auto it = assets_.find(key); it != assets_.end()) return std::static_pointer_cast<T>(it->second);
+        std::shared_ptr<T> asset = T::loadAsset(*this, path);
+        if (!asset) return nullptr;
+        asset->setResourcePath(path);
+        assets_[key] = asset;
+        return asset;
+    }
+    /// Drops cached assets and records nothing else holds.
+    std::size_t unloadUnused();
+    std::size_t cachedCount() const { return assets_.size() + json_.size(); }
+
+private:
+    std::vector<std::filesystem::path> roots_;
+    std::unordered_map<std::string, std::shared_ptr<Asset>> assets_;
+    std::unordered_map<std::string, std::shared_ptr<const Json>> json_;
+};
+
+template <class T>
+std::shared_ptr<T> loadAssetForField(const std::string& path, LoadContext& ctx) {
+    if (!ctx.resources()) return nullptr;
+    auto asset = ctx.resources()->load<T>(path);
+    if (!asset) ctx.warn("missing asset '" + path + "'");
+    return asset;
+}
+
+}  // namespace eng
