@@ -245,45 +245,42 @@ void crackle(Buf& b, Rng& r, double t0, double dur, const Fn& rate, const Fn& am
     }
 }
 
-// Frequency-modulated voice; index decays with idxTau.
-void fm(Buf& b, double t0, double dur, double f, double amp, double ratio, double index,
-        double idxTau, double attack, double tau) {
-    const int s0 = frames(t0);
-    const int n = frames(dur);
-    double pc = 0.0, pm = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const int idx = s0 + i;
-        if (idx >= static_cast<int>(b.size())) break;
-        const double t = i / kRate;
-        const double I = index * std::exp(-t / idxTau);
-        const double v = std::sin(kTwoPi * pc + I * std::sin(kTwoPi * pm));
-        if (idx >= 0) b[idx] += amp * perc(t, attack, tau) * endFade(t, dur) * v;
-        pc += f / kRate;
-        pm += f * ratio / kRate;
-        pc -= std::floor(pc);
-        pm -= std::floor(pm);
-    }
-}
-
 // Sum of decaying partials: ratios, relative amplitudes and relative decay times.
+// Runs as rotating phasors with multiplicative decay; the music uses thousands of these.
 void partials(Buf& b, double t0, double dur, double f, double amp, double attack, double tau,
               const std::vector<std::array<double, 3>>& parts) {
+    struct Osc { double c, s, x, y, level, decay, gain; };
+    std::vector<Osc> osc;
+    for (const auto& p : parts) {
+        const double fk = f * p[0];
+        if (fk >= kRate * 0.45) continue;
+        const double w = kTwoPi * fk / kRate;
+        osc.push_back({std::cos(w), std::sin(w), 1.0, 0.0, 1.0, std::exp(-1.0 / (kRate * tau * p[2])), p[1]});
+    }
     const int s0 = frames(t0);
     const int n = frames(dur);
-    std::vector<double> ph(parts.size(), 0.0);
+    const int na = frames(attack);
     for (int i = 0; i < n; ++i) {
         const int idx = s0 + i;
         if (idx >= static_cast<int>(b.size())) break;
         const double t = i / kRate;
+        const double a = i < na ? rampIn(t, attack) : 1.0;
         double v = 0.0;
-        for (size_t k = 0; k < parts.size(); ++k) {
-            const double fk = f * parts[k][0];
-            if (fk >= kRate * 0.45) continue;
-            v += parts[k][1] * perc(t, attack, tau * parts[k][2]) * std::sin(kTwoPi * ph[k]);
-            ph[k] += fk / kRate;
-            ph[k] -= std::floor(ph[k]);
+        for (Osc& o : osc) {
+            v += o.gain * o.level * o.y;
+            const double x = o.x * o.c - o.y * o.s;
+            o.y = o.x * o.s + o.y * o.c;
+            o.x = x;
+            if (i >= na) o.level *= o.decay;
         }
-        if (idx >= 0) b[idx] += amp * endFade(t, dur, 0.02) * v;
+        if ((i & 1023) == 1023) {
+            for (Osc& o : osc) {
+                const double m = 1.0 / std::sqrt(o.x * o.x + o.y * o.y);
+                o.x *= m;
+                o.y *= m;
+            }
+        }
+        if (idx >= 0) b[idx] += amp * a * endFade(t, dur, 0.02) * v;
     }
 }
 
@@ -327,10 +324,11 @@ Buf loopify(const Buf& raw, int loopFrames) {
 struct Sound {
     Buf data;
     bool loop = false;
+    double punch = 0.0;  // soft saturation for thin transient sounds, so they read as loud as the rest
 };
 
-Sound oneShot(Buf b) { return {std::move(b), false}; }
-Sound looped(Buf b) { return {std::move(b), true}; }
+Sound oneShot(Buf b, double punch = 0.0) { return {std::move(b), false, punch}; }
+Sound looped(Buf b) { return {std::move(b), true, 0.0}; }
 
 Sound uiClick(Rng& r) {
     Buf b = silence(0.14);
@@ -428,6 +426,7 @@ Sound levelFail(Rng&) {
     };
     voice(0.0, 0.45, midiHz(67), midiHz(66), 1.0);
     voice(0.45, 1.2, midiHz(64), midiHz(59), 1.0);
+    lowpass(b, 3200);
     reverb(b, 0.2);
     return oneShot(b);
 }
@@ -517,7 +516,7 @@ Sound nailCut(Rng& r) {
     tone(b, 0, 0.06, [](double t) { return 380.0 + 600.0 * std::exp(-t / 0.01); },
          [](double t) { return 0.4 * perc(t, 0.0005, 0.012); });
     snipRing(b, r, 0.035, 3600, 0.35);
-    return oneShot(b);
+    return oneShot(b, 2.5);
 }
 
 void snip(Buf& b, Rng& r, double t0, double pitch, double amp) {
@@ -529,7 +528,7 @@ void snip(Buf& b, Rng& r, double t0, double pitch, double amp) {
 Sound massClipper(Rng& r) {
     Buf b = silence(0.3);
     snip(b, r, 0, 3300, 1.0);
-    return oneShot(b);
+    return oneShot(b, 2.5);
 }
 
 Sound scissors(Rng& r) {
@@ -538,13 +537,13 @@ Sound scissors(Rng& r) {
           [](double t) { return glide(t, 2500, 6000, 0.1); }, 1.5);
     snip(b, r, 0.06, 3000, 1.0);
     snipRing(b, r, 0.2, 3900, 0.3);
-    return oneShot(b);
+    return oneShot(b, 2.5);
 }
 
 Sound cuttings(Rng& r) {
     Buf b = silence(0.75);
     for (int i = 0; i < 3; ++i) snip(b, r, i * 0.21 + r.range(0, 0.02), r.range(2900, 3700), 1.0 - 0.15 * i);
-    return oneShot(b);
+    return oneShot(b, 2.5);
 }
 
 Sound timesUp(Rng&) {
@@ -717,11 +716,17 @@ Sound levelUnlock(Rng& r) {
 }
 
 Sound wrong(Rng&) {
-    Buf b = silence(0.55);
-    tone(b, 0.0, 0.18, constant(196), [](double t) { return 0.7 * gate(t, 0.01, 0.12, 0.05); }, Wave::Soft, 3.0);
-    tone(b, 0.2, 0.32, [](double t) { return glide(t, 175, 160, 0.3); },
-         [](double t) { return 0.7 * gate(t, 0.01, 0.22, 0.09); }, Wave::Soft, 3.0);
-    lowpass(b, 1300);
+    Buf b = silence(0.6);
+    // Two falling "uh-uh" notes: soft square plus a sine, each dying away rather than held.
+    auto note = [&b](double t0, double fa, double fb, double len) {
+        tone(b, t0, len, [=](double t) { return glide(t, fa, fb, len); },
+             [=](double t) { return 0.45 * perc(t, 0.012, 0.11); }, Wave::Soft, 1.6);
+        tone(b, t0, len, [=](double t) { return glide(t, fa, fb, len); },
+             [=](double t) { return 0.5 * perc(t, 0.012, 0.14); });
+    };
+    note(0.0, 220, 208, 0.22);
+    note(0.19, 185, 165, 0.36);
+    lowpass(b, 1100);
     return oneShot(b);
 }
 
@@ -1077,10 +1082,21 @@ void finish(Sound& s) {
     }
     double peak = 0.0;
     for (double x : b) peak = std::max(peak, std::fabs(x));
-    if (peak > 0.0) {
-        const double gain = std::pow(10.0, -3.0 / 20.0) / peak;
-        for (double& x : b) x *= gain;
+    if (peak <= 0.0) return;
+    if (s.punch > 0.0) {
+        const double k = s.punch;
+        for (double& x : b) x = std::tanh(k * x / peak) / std::tanh(k);
+        peak = 1.0;
     }
+    // Peak at -3 dBFS, but dense sounds (drones, buzzes) are held to -15 dBFS RMS so a
+    // steady loop never sits louder than the one-shots around it.
+    double gain = std::pow(10.0, -3.0 / 20.0) / peak;
+    double energy = 0.0;
+    for (double x : b) energy += x * x;
+    const double rms = std::sqrt(energy / static_cast<double>(b.size())) * gain;
+    const double maxRms = std::pow(10.0, -15.0 / 20.0);
+    if (rms > maxRms) gain *= maxRms / rms;
+    for (double& x : b) x *= gain;
 }
 
 void put16(std::FILE* f, uint16_t v) {
