@@ -6,6 +6,7 @@
 #include "engine/data/resources.h"
 #include "engine/data/scene_manager.h"
 #include "engine/input/pointer.h"
+#include "engine/input/pointer_router.h"
 
 namespace eng {
 
@@ -27,6 +28,7 @@ void installEngineSystems(World& world, const EngineOptions& options) {
     registerEngineTypes(world.addSystem<TypeRegistry>());
     world.addSystem<Prefs>(options.dataDir.empty() ? std::filesystem::path{} : options.dataDir / "prefs.json");
     world.addSystem<PointerDevice>();
+    world.addSystem<PointerRouter>();
     installPlatformSystems(world, options);
     installInputSystems(world, options);
     installTweenSystems(world, options);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -178,9 +179,16 @@ private:
     std::string resourcePath_;
 };
 
-/// Loads an asset through the context's resources; defined in resources.h.
+using AssetLoader = std::shared_ptr<Asset> (*)(Resources&, const std::string&);
+/// Loads (or takes from the cache) an asset for a field; logs a missing one with file, object and field.
+std::shared_ptr<Asset> loadAssetForField(LoadContext& ctx, const std::type_info& type, const std::string& path,
+                                         AssetLoader load);
 template <class T>
-std::shared_ptr<T> loadAssetForField(const std::string& path, LoadContext& ctx);
+std::shared_ptr<T> loadAssetForField(const std::string& path, LoadContext& ctx) {
+    return std::static_pointer_cast<T>(loadAssetForField(ctx, typeid(T), path, [](Resources& r, const std::string& p) {
+        return std::static_pointer_cast<Asset>(T::loadAsset(r, p));
+    }));
+}
 
 /// An asset field holds a shared pointer and is written as its resource path.
 template <class T>

@@ -67,6 +67,24 @@ std::shared_ptr<const Json> Resources::json(const std::string& resourcePath) {
     return j;
 }
 
+std::shared_ptr<Asset> Resources::loadErased(const std::type_info& type, const std::string& path, AssetLoader load) {
+    auto key = std::string(type.name()) + ":" + path;
+    if (auto it = assets_.find(key); it != assets_.end()) return it->second;
+    std::shared_ptr<Asset> asset = load(*this, path);
+    if (!asset) return nullptr;
+    asset->setResourcePath(path);
+    assets_[key] = asset;
+    return asset;
+}
+
+std::shared_ptr<Asset> loadAssetForField(LoadContext& ctx, const std::type_info& type, const std::string& path,
+                                         AssetLoader load) {
+    if (!ctx.resources()) return nullptr;
+    auto asset = ctx.resources()->loadErased(type, path, load);
+    if (!asset) ctx.warn("missing asset '" + path + "'");
+    return asset;
+}
+
 std::size_t Resources::unloadUnused() {
     std::size_t dropped = 0;
     for (auto it = assets_.begin(); it != assets_.end();) {

@@ -33,14 +33,11 @@ public:
 
     /// An asset of type T (T::loadAsset(Resources&, path) -> shared_ptr<T>), cached by path.
     template <class T> std::shared_ptr<T> load(const std::string& path) {
-        auto key = std::string(typeid(T).name()) + ":" + path;
-        if (auto it = assets_.find(key); it != assets_.end()) return std::static_pointer_cast<T>(it->second);
-        std::shared_ptr<T> asset = T::loadAsset(*this, path);
-        if (!asset) return nullptr;
-        asset->setResourcePath(path);
-        assets_[key] = asset;
-        return asset;
+        return std::static_pointer_cast<T>(loadErased(typeid(T), path, [](Resources& r, const std::string& p) {
+            return std::static_pointer_cast<Asset>(T::loadAsset(r, p));
+        }));
     }
+    std::shared_ptr<Asset> loadErased(const std::type_info& type, const std::string& path, AssetLoader load);
     /// Drops cached assets and records nothing else holds.
     std::size_t unloadUnused();
     std::size_t cachedCount() const { return assets_.size() + json_.size(); }
@@ -50,13 +47,5 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Asset>> assets_;
     std::unordered_map<std::string, std::shared_ptr<const Json>> json_;
 };
-
-template <class T>
-std::shared_ptr<T> loadAssetForField(const std::string& path, LoadContext& ctx) {
-    if (!ctx.resources()) return nullptr;
-    auto asset = ctx.resources()->load<T>(path);
-    if (!asset) ctx.warn("missing asset '" + path + "'");
-    return asset;
-}
 
 }  // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+// The drawing primitive every renderer, the UI and the overlays use: textured, coloured triangles in
+// reference screen pixels. Backends (the SDL window, the offscreen software target) map reference
+// pixels onto their real size and upload images as textures.
+#include <memory>
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+namespace eng {
+
+struct Vertex {
+    Vec2 position;  // reference pixels
+    Vec2 uv;        // 0..1 of the image, origin top-left
+    Color color;
+};
+
+enum class BlendMode { Alpha, Additive };
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual void beginFrame(Color clear) = 0;
+    /// `image` null draws untextured (vertex colour only).
+    virtual void drawTriangles(const std::shared_ptr<Image>& image, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, BlendMode blend = BlendMode::Alpha) = 0;
+    /// Clips later draws to a rectangle in reference pixels; nullopt clears the clip.
+    virtual void setClip(std::optional<Rect> clip) = 0;
+    virtual void endFrame() = 0;
+    /// The last finished frame at reference size (1080x1920) or the backend's own size.
+    virtual bool readFrame(Image& out) = 0;
+};
+
+}  // namespace eng

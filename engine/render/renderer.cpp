@@ -1,0 +1,60 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+
+namespace eng {
+
+void Renderer::OnEnable() {
+    if (auto* list = gameObject()->world()->system<RenderList>()) {
+        serial_ = list->nextSerial();
+        list->add(this);
+    }
+}
+
+void Renderer::OnDisable() {
+    if (auto* list = gameObject()->world()->system<RenderList>()) list->remove(this);
+}
+
+std::vector<Renderer*> RenderList::sorted() const {
+    std::vector<Renderer*> out = renderers_;
+    std::stable_sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableSerial() < b->enableSerial();
+    });
+    return out;
+}
+
+void DrawContext::drawSprite(const Sprite& sprite, const Affine2& objectToWorld, Color color, bool flipX, bool flipY) {
+    if (!sprite.image || sprite.rect.w <= 0 || sprite.rect.h <= 0) return;
+    Vec2 size = sprite.worldSize();
+    float left = -sprite.pivot.x * size.x, bottom = -sprite.pivot.y * size.y;
+    float right = left + size.x, top = bottom + size.y;
+    float iw = static_cast<float>(sprite.image->width()), ih = static_cast<float>(sprite.image->height());
+    float u0 = sprite.rect.x / iw, u1 = (sprite.rect.x + sprite.rect.w) / iw;
+    float v0 = sprite.rect.y / ih, v1 = (sprite.rect.y + sprite.rect.h) / ih;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    Affine2 m = worldToScreen * objectToWorld;
+    Vertex v[4] = {
+        {m.apply({left, top}), {u0, v0}, color},
+        {m.apply({right, top}), {u1, v0}, color},
+        {m.apply({right, bottom}), {u1, v1}, color},
+        {m.apply({left, bottom}), {u0, v1}, color},
+    };
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    backend.drawTriangles(sprite.image, v, 4, idx, 6);
+}
+
+void DrawContext::drawWorldTriangles(const std::shared_ptr<Image>& image, std::vector<Vertex>& vertices,
+                                     const std::vector<int>& indices, BlendMode blend) {
+    for (auto& v : vertices) v.position = worldToScreen.apply(v.position);
+    backend.drawTriangles(image, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), blend);
+}
+
+}  // namespace eng

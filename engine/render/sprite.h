@@ -1,0 +1,35 @@
+#pragma once
+// A region of an image with a pivot and a size in world units. Loaded from "art/group/name": the PNG
+// that the content build made, plus the optional "name.sprite.json" sidecar
+// ({"version":1, "pivot":[0.5,0.5], "pixelsPerUnit":100, "border":[l,t,r,b]}).
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/data/codecs.h"
+#include "engine/render/image.h"
+
+namespace eng {
+
+class Resources;
+
+class Sprite : public Asset {
+public:
+    Sprite() = default;
+    /// The whole image, pivot at the centre.
+    explicit Sprite(std::shared_ptr<Image> image, float pixelsPerUnit = 100.0f);
+
+    static std::shared_ptr<Sprite> loadAsset(Resources& resources, const std::string& path);
+
+    std::shared_ptr<Image> image;
+    Rect rect;                 // pixels of `image`, origin top-left
+    Vec2 pivot{0.5f, 0.5f};    // 0..1 of the rect, origin bottom-left
+    float pixelsPerUnit = 100.0f;
+    float border[4] = {0, 0, 0, 0};  // nine-slice insets in pixels: left, top, right, bottom
+
+    /// Size in world units.
+    Vec2 worldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+    bool sliced() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
+};
+
+}  // namespace eng
