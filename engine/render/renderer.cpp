@@ -19,6 +19,16 @@ void Renderer::OnDisable() {
     if (auto* list = gameObject()->world()->system<RenderList>()) list->remove(this);
 }
 
+void RenderList::addScreenLayer(ScreenLayer* layer, int order) {
+    removeScreenLayer(layer);
+    auto at = std::find_if(screenLayers_.begin(), screenLayers_.end(), [&](auto& e) { return e.first > order; });
+    screenLayers_.insert(at, {order, layer});
+}
+
+void RenderList::removeScreenLayer(ScreenLayer* layer) {
+    std::erase_if(screenLayers_, [&](auto& e) { return e.second == layer; });
+}
+
 std::vector<Renderer*> RenderList::sorted() const {
     std::vector<Renderer*> out = renderers_;
     std::stable_sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {

@@ -52,9 +52,26 @@ private:
     std::uint64_t serial_ = 0;
 };
 
-/// The renderers that are enabled, for the render system to sort and draw.
+/// Something drawn over the world in reference pixels: the UI canvas, SDK overlays, toasts.
+class ScreenLayer {
+public:
+    virtual ~ScreenLayer() = default;
+    virtual void drawScreen(RenderBackend& backend) = 0;
+};
+
+namespace screen_order {
+constexpr int Ui = 100;
+constexpr int Overlay = 200;  // SDK panels, ads, toasts
+}  // namespace screen_order
+
+/// The renderers that are enabled, for the render system to sort and draw, and the screen layers
+/// drawn after them (lowest order first).
 class RenderList : public System {
 public:
+    void addScreenLayer(ScreenLayer* layer, int order);
+    void removeScreenLayer(ScreenLayer* layer);
+    const std::vector<std::pair<int, ScreenLayer*>>& screenLayers() const { return screenLayers_; }
+
     void add(Renderer* r) { renderers_.push_back(r); }
     void remove(Renderer* r) { std::erase(renderers_, r); }
     const std::vector<Renderer*>& renderers() const { return renderers_; }
@@ -64,6 +81,7 @@ public:
 
 private:
     std::vector<Renderer*> renderers_;
+    std::vector<std::pair<int, ScreenLayer*>> screenLayers_;
     std::uint64_t serial_ = 0;
 };
 
