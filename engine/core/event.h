@@ -15,19 +15,20 @@ public:
     using Handler = std::function<void(Args...)>;
 
     HandlerId add(Handler handler) {
+        if (!handler) return 0;
         slots_.push_back({++lastId_, std::move(handler)});
         return lastId_;
     }
     void remove(HandlerId id) {
         for (auto& s : slots_)
             if (s.id == id) {
-                s.fn = nullptr;
+                s.removed = true;
                 dirty_ = true;
             }
         compact();
     }
     void clear() {
-        for (auto& s : slots_) s.fn = nullptr;
+        for (auto& s : slots_) s.removed = true;
         dirty_ = true;
         compact();
     }
@@ -36,14 +37,14 @@ public:
         // Slots live in a deque, so a handler appended mid-raise does not move the one being called.
         const std::size_t count = slots_.size();
         for (std::size_t i = 0; i < count; ++i)
-            if (slots_[i].fn) slots_[i].fn(args...);
+            if (!slots_[i].removed) slots_[i].fn(args...);
         --depth_;
         compact();
     }
     void operator()(Args... args) { raise(args...); }
     std::size_t size() const {
         std::size_t n = 0;
-        for (auto& s : slots_) n += s.fn ? 1 : 0;
+        for (auto& s : slots_) n += s.removed ? 0 : 1;
         return n;
     }
     bool empty() const { return size() == 0; }
@@ -52,10 +53,11 @@ private:
     struct Slot {
         HandlerId id;
         Handler fn;
+        bool removed = false;  // the function itself is freed only when no raise is running
     };
     void compact() {
         if (depth_ > 0 || !dirty_) return;
-        std::erase_if(slots_, [](const Slot& s) { return !s.fn; });
+        std::erase_if(slots_, [](const Slot& s) { return s.removed; });
         dirty_ = false;
     }
     std::deque<Slot> slots_;

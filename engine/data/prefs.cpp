@@ -89,6 +89,10 @@ void Prefs::loadFile() {
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::filesystem::path aside = file_;
     aside += ".corrupt-" + std::to_string(stamp);
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+        aside = file_;
+        aside += ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
     std::filesystem::rename(file_, aside, ec);
     Log::error("preference store " + file_.string() + " is unreadable (" + problem + "); moved to " + aside.string() +
                (ec ? " failed: " + ec.message() : "") + "; starting with an empty store");

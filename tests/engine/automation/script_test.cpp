@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/automation/script.h"
+#include "engine/data/prefs.h"
+#include "engine/input/pointer.h"
+#include "support/test_world.h"
+
+using testing_support::TestWorld;
+
+TEST(ScriptTest, ParsesCommandsAndReportsTheBadLine) {
+    std::string error;
+    auto ok = eng::parseScript("# start\nwait 1\nclick Privacy Accept\nexpect pref Sound 1\n\ndrag 1 2 3 4 0.5\n", &error);
+    ASSERT_TRUE(ok) << error;
+    ASSERT_EQ(ok->size(), 4u);
+    EXPECT_EQ((*ok)[1].verb, "click");
+    EXPECT_EQ((*ok)[1].args[0], "Privacy Accept");
+    EXPECT_EQ((*ok)[3].line, 6);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"wait 1\nfly away\n", "line 2: unknown command 'fly'"},
+        {"tap 10\n", "line 1: 'tap' takes 2 argument(s)"},
+        {"\n\nclick\n", "line 3: 'click' needs an argument"},
+    };
+    for (auto& [text, expected] : bad) {
+        EXPECT_FALSE(eng::parseScript(text, &error));
+        EXPECT_EQ(error, expected);
+    }
+}
+
+TEST(ScriptTest, RunsFramesDrivesThePointerAndStopsAtTheFailingLine) {
+    TestWorld tw(false);
+    tw.prefs().SetInt("Sound", 1);
+    tw.create("Panel");
+    std::string error;
+    auto script = eng::parseScript("wait 0.5\nexpect pref Sound 1\nexpect active Panel\npress 10 20\nexpect inactive Panel\nwait 1\n", &error);
+    ASSERT_TRUE(script);
+    eng::ScriptRunner runner(tw.world(), {});
+    EXPECT_FALSE(runner.run(*script, &error));
+    EXPECT_EQ(error, "line 5: expect inactive: it is active");
+    EXPECT_EQ(tw.world().clock().frameCount, 31u);
+    EXPECT_TRUE(tw.pointer().isDown());
+    EXPECT_EQ(tw.pointer().position(), (eng::Vec2{10, 20}));
+    auto d = runner.dump();
+    EXPECT_EQ(d["prefs"]["Sound"], 1);
+    EXPECT_EQ(d["objects"][0], "Panel");
+}
