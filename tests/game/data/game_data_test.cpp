@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/data/prefs.h"
+#include "game/data/game_data.h"
+#include "support/test_world.h"
+
+using glowcare::GameData;
+using testing_support::TestWorld;
+
+namespace {
+
+class GameDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { GameData::SetInstance(nullptr); }
+    void TearDown() override { GameData::SetInstance(nullptr); }
+    TestWorld tw{false};
+};
+
+std::string firstRunText() {
+    std::string levels;
+    for (int i = 0; i < 35; ++i)
+        levels += std::string(i ? "," : "") + "{\"IsUnlocked\":" + (i == 0 ? "true" : "false") + ",\"IsCompleted\":false}";
+    return "{\"Coins\":25,\"SelectedMode\":0,\"ActiveLevel\":1,\"SelectedLevel\":0,\"UnlockedLevels\":1,\"Levels\":[" +
+           levels + "],\"LevelIndex\":0,\"LevelToDisplay\":1,\"GameMaxLevels\":35}";
+}
+
+TEST_F(GameDataTest, FirstAccessWritesTheDefaultRecordExactly) {
+    EXPECT_FALSE(tw.prefs().HasKey("GameData_PrefsKey"));
+    GameData& d = GameData::Instance();
+    EXPECT_EQ(d.Coins, 25);
+    EXPECT_EQ(d.SelectedMode, glowcare::GameModes::Skincare);
+    EXPECT_EQ(tw.prefs().GetString("GameData_PrefsKey"), firstRunText());
+}
+
+TEST_F(GameDataTest, ProgressRule) {
+    struct Case { int selected, unlocked, wantSelected, wantUnlocked, wantLevelIndex; };
+    const Case cases[] = {
+        {2, 5, 3, 5, 4},     // replaying an older level unlocks nothing
+        {4, 5, 5, 6, 5},     // the newest unlocked level unlocks one more
+        {0, 1, 1, 2, 1},
+        {34, 35, 0, 36, 34}, // after the last level: wrap, then the next read clamps
+    };
+    for (auto& c : cases) {
+        GameData d;
+        d.SelectedLevel = c.selected;
+        d.UnlockedLevels = c.unlocked;
+        int activeBefore = d.ActiveLevelValue();
+        d.ActiveLevelCompleted();
+        EXPECT_EQ(d.SelectedLevel, c.wantSelected);
+        EXPECT_EQ(d.UnlockedLevels, c.wantUnlocked);
+        EXPECT_EQ(d.ActiveLevelValue(), activeBefore + (c.wantUnlocked > c.unlocked ? 1 : 0));
+        EXPECT_EQ(d.LevelIndex(), c.wantLevelIndex);
+        EXPECT_LE(d.UnlockedLevels, 35);
+    }
+}
+
+TEST_F(GameDataTest, ResetKeepsCoinsAndSaves) {
+    GameData& d = GameData::Instance();
+    d.Coins = 400;
+    d.UnlockedLevels = 9;
+    d.ResetData();
+    EXPECT_EQ(d.UnlockedLevels, 1);
+    EXPECT_EQ(d.Coins, 400);
+    EXPECT_NE(tw.prefs().GetString("GameData_PrefsKey").find("\"Coins\":400"), std::string::npos);
+}
+
+TEST_F(GameDataTest, LoadsAnOlderTextAndKeepsThirtyFiveLevels) {
+    tw.prefs().SetString("GameData_PrefsKey",
+                         R"({"Coins":70,"SelectedMode":1,"MaxLevels":20,"ActiveLevel":3,"SelectedLevel":2,"UnlockedLevels":3})");
+    GameData& d = GameData::Instance();
+    EXPECT_EQ(d.Coins, 70);
+    EXPECT_EQ(d.SelectedMode, glowcare::GameModes::Sorting);
+    EXPECT_EQ(d.GameMaxLevels(), 35);
+    EXPECT_EQ(d.Levels.size(), 35u) << "members the text lacks keep their defaults";
+    EXPECT_EQ(d.LevelIndex(), 2);
+}
+
+TEST_F(GameDataTest, AnUnreadableRecordIsKeptAsideBeforeTheDefaultIsSaved) {
+    for (std::string text : {std::string("{broken"), std::string(R"({"Coins":5,"SelectedLevel":0,"UnlockedLevels":1})"),
+                             std::string(R"({"ActiveLevel":"one","SelectedLevel":0,"UnlockedLevels":1})")}) {
+        GameData::SetInstance(nullptr);
+        tw.prefs().DeleteKey("GameData_PrefsKey_Unreadable");
+        tw.prefs().SetString("GameData_PrefsKey", text);
+        eng::LogCapture log;
+        EXPECT_EQ(GameData::Instance().Coins, 25) << text;
+        EXPECT_EQ(tw.prefs().GetString("GameData_PrefsKey_Unreadable"), text);
+        EXPECT_EQ(tw.prefs().GetString("GameData_PrefsKey"), firstRunText());
+        EXPECT_TRUE(log.contains(eng::LogLevel::Error, "stored GameData is unreadable"));
+    }
+}
+
+}  // namespace
