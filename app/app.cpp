@@ -9,6 +9,7 @@
 #include "engine/data/registry.h"
 #include "engine/data/scene_manager.h"
 #include "engine/engine_setup.h"
+#include "engine/platform/device.h"
 #include "engine/render/window.h"
 #include "game/game_setup.h"
 #include "monetization/sdk_setup.h"
@@ -103,6 +104,7 @@ void App::frame() { world_->step(kFrameSeconds); }
 eng::AutomationHooks App::automationHooks() {
     eng::AutomationHooks hooks;
     hooks.frame = [this] { frame(); };
+    hooks.setMemory = [this](int mb) { world_->require<eng::Device>().overrideSystemMemory(mb); };
     return hooks;
 }
 
