@@ -10,6 +10,7 @@
 #include "engine/data/scene_manager.h"
 #include "engine/engine_setup.h"
 #include "engine/platform/device.h"
+#include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "game/game_setup.h"
 #include "monetization/sdk_setup.h"
@@ -104,6 +105,11 @@ void App::frame() { world_->step(kFrameSeconds); }
 eng::AutomationHooks App::automationHooks() {
     eng::AutomationHooks hooks;
     hooks.frame = [this] { frame(); };
+    hooks.screenshot = [this](const std::string& file, std::string* why) {
+        auto* renderer = world_->system<eng::RenderSystem>();
+        if (!renderer) return *why = "no render system in this world", false;
+        return renderer->screenshot(file, why);
+    };
     hooks.setMemory = [this](int mb) { world_->require<eng::Device>().overrideSystemMemory(mb); };
     return hooks;
 }

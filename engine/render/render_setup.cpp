@@ -3,6 +3,9 @@
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -11,8 +14,14 @@ namespace eng {
 void registerRenderTypes(TypeRegistry& r) {
     r.add<Camera>("Camera");
     r.add<SpriteRenderer>("SpriteRenderer");
+    r.add<LineRenderer>("LineRenderer");
+    r.add<MeshRenderer>("MeshRenderer");
 }
 
-void installRenderSystems(World& world, const EngineOptions&) { world.addSystem<RenderList>(); }
+void installRenderSystems(World& world, const EngineOptions&) {
+    world.addSystem<RenderList>();
+    // Headless worlds draw offscreen; the window attaches its own backend when it opens.
+    world.addSystem<RenderSystem>(world);
+}
 
 }  // namespace eng

@@ -1,0 +1,113 @@
+#include "engine/render/sdl_backend.h"
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
+
+SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+SDL_BlendMode toSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+SDL_Rect wholePixels(const Rect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+void setDrawColor(SDL_Renderer* renderer, Color c) {
+    SDL_Color s = toSdl(c);
+    SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+}
+
+}  // namespace
+
+SdlBackend::~SdlBackend() { release(); }
+
+void SdlBackend::attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    textures_ = std::make_unique<TextureCache>(renderer);
+}
+
+void SdlBackend::release() {
+    textures_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+void SdlBackend::beginFrame(Color clear) {
+    if (!renderer_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    box_ = Letterbox::fit(w, h);
+    SDL_Rect content = wholePixels(box_.content);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (content.w < w || content.h < h) {
+        setDrawColor(renderer_, kLetterboxBars);
+        SDL_RenderClear(renderer_);
+    }
+    setDrawColor(renderer_, clear);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &content);
+    setClip(std::nullopt);
+}
+
+void SdlBackend::drawTriangles(const std::shared_ptr<Image>& image, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, BlendMode blend) {
+    if (!renderer_ || clipEmpty_ || vertexCount <= 0 || (indices && indexCount <= 0)) return;
+    SDL_Texture* texture = nullptr;
+    if (image) {
+        texture = textures_->get(image);
+        if (!texture) return;
+        SDL_SetTextureBlendMode(texture, toSdl(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
+    }
+    scratch_.resize(static_cast<std::size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        Vec2 p = box_.toTarget(vertices[i].position);
+        scratch_[static_cast<std::size_t>(i)] = {{p.x, p.y}, toSdl(vertices[i].color), {vertices[i].uv.x, vertices[i].uv.y}};
+    }
+    if (SDL_RenderGeometry(renderer_, texture, scratch_.data(), vertexCount, indices, indices ? indexCount : 0) != 0)
+        Log::error(cat("drawing ", vertexCount, " vertices failed: ", SDL_GetError()));
+}
+
+void SdlBackend::setClip(std::optional<Rect> clip) {
+    if (!renderer_) return;
+    const Rect& c = box_.content;
+    Rect r = c;
+    if (clip) {
+        Vec2 a = box_.toTarget({clip->x, clip->y});
+        Vec2 b = box_.toTarget({clip->x + clip->w, clip->y + clip->h});
+        float x0 = std::max(c.x, std::round(std::min(a.x, b.x))), y0 = std::max(c.y, std::round(std::min(a.y, b.y)));
+        float x1 = std::min(c.x + c.w, std::round(std::max(a.x, b.x)));
+        float y1 = std::min(c.y + c.h, std::round(std::max(a.y, b.y)));
+        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    // Some renderers treat an empty clip rectangle as no clip at all, so nothing is drawn instead.
+    clipEmpty_ = r.w <= 0 || r.h <= 0;
+    SDL_Rect sdl = wholePixels(r);
+    SDL_RenderSetClipRect(renderer_, clipEmpty_ ? nullptr : &sdl);
+}
+
+void SdlBackend::endFrame() {
+    if (!renderer_) return;
+    SDL_RenderFlush(renderer_);
+    textures_->dropDead();
+}
+
+bool SdlBackend::readFrame(Image& out) {
+    if (!renderer_) return false;
+    SDL_Rect content = wholePixels(box_.content);
+    if (content.w <= 0 || content.h <= 0) return false;
+    Image frame(content.w, content.h);
+    if (SDL_RenderReadPixels(renderer_, &content, SDL_PIXELFORMAT_RGBA32, frame.data(), content.w * 4) != 0) {
+        Log::error(cat("cannot read the frame back: ", SDL_GetError()));
+        return false;
+    }
+    out = std::move(frame);
+    out.touch();
+    return true;
+}
+
+}  // namespace eng
