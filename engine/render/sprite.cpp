@@ -23,7 +23,8 @@ std::shared_ptr<Sprite> Sprite::loadAsset(Resources& resources, const std::strin
         const Json& m = *meta;
         auto num = [&](const Json& v, float fallback) { return v.is_number() ? v.get<float>() : fallback; };
         if (m.contains("pivot") && m["pivot"].is_array() && m["pivot"].size() == 2)
-            sprite->pivot = {num(m["pivot"][0], 0.5f), num(m["pivot"][1], 0.5f)};
+            // Art sidecars measure the pivot from the top-left, y down, like the art tools do.
+            sprite->pivot = {num(m["pivot"][0], 0.5f), 1.0f - num(m["pivot"][1], 0.5f)};
         if (m.contains("pixelsPerUnit")) sprite->pixelsPerUnit = std::max(1.0f, num(m["pixelsPerUnit"], 100.0f));
         if (m.contains("border") && m["border"].is_array() && m["border"].size() == 4)
             for (int i = 0; i < 4; ++i) sprite->border[i] = num(m["border"][static_cast<std::size_t>(i)], 0.0f);

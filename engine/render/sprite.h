@@ -1,7 +1,8 @@
 #pragma once
 // A region of an image with a pivot and a size in world units. Loaded from "art/group/name": the PNG
 // that the content build made, plus the optional "name.sprite.json" sidecar
-// ({"version":1, "pivot":[0.5,0.5], "pixelsPerUnit":100, "border":[l,t,r,b]}).
+// ({"version":1, "pivot":[0.5,0.5], "pixelsPerUnit":100, "border":[l,t,r,b]}; the sidecar's pivot is
+// measured from the image's top-left, y down).
 #include <memory>
 #include <string>
 
