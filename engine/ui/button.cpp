@@ -1,0 +1,42 @@
+#include "engine/ui/button.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+
+namespace eng::ui {
+namespace {
+constexpr float kPressSeconds = 0.06f;  // how long the squeeze takes, either way
+}
+
+void Button::Awake() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+bool Button::IsInteractable() const {
+    if (!interactable) return false;
+    for (const GameObject* o = gameObject(); o; o = o->parentObject()) {
+        if (auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable) return false;
+        if (o->GetComponent<Canvas>()) break;
+    }
+    return true;
+}
+
+void Button::LateUpdate() {
+    const bool usable = IsInteractable();
+    if (!usable) pressed_ = false;
+    if (targetGraphic) targetGraphic->setTint(!usable ? disabledColor : pressed_ ? pressedColor : normalColor);
+    const float target = pressed_ ? pressedScale : 1.0f;
+    const float speed = std::fabs(1.0f - pressedScale) / kPressSeconds;
+    visualScale_ = speed > 0 ? moveTowards(visualScale_, target, speed * Time::unscaledDeltaTime()) : target;
+}
+
+void Button::OnDisable() {
+    pressed_ = false;
+    visualScale_ = 1;
+    if (targetGraphic) targetGraphic->setTint(Color::white());
+}
+
+}  // namespace eng::ui

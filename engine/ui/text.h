@@ -1,0 +1,49 @@
+#pragma once
+// A UI label: glyphs of a named font ("main", "body"; see font_library.h) laid out in the element's
+// rectangle, optionally shrunk to fit (best fit) and outlined.
+#include <string>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_mesh.h"
+
+namespace eng::ui {
+
+class Text : public Graphic {
+public:
+    std::string text;
+    std::string font = "main";
+    int fontSize = 40;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    float lineSpacing = 1;
+    bool bestFit = false;
+    int minSize = 10;
+    int maxSize = 40;
+    Color outlineColor{0, 0, 0, 0.5f};
+    float outlineWidth = 0;
+
+    static void fields(Fields<Text> f) {
+        Graphic::fields(f);
+        f.add("text", &Text::text);
+        f.add("font", &Text::font);
+        f.add("fontSize", &Text::fontSize);
+        f.add("alignment", &Text::alignment);
+        f.add("wrap", &Text::wrap);
+        f.add("lineSpacing", &Text::lineSpacing);
+        f.add("bestFit", &Text::bestFit);
+        f.add("minSize", &Text::minSize);
+        f.add("maxSize", &Text::maxSize);
+        f.add("outlineColor", &Text::outlineColor);
+        f.add("outlineWidth", &Text::outlineWidth);
+    }
+
+    void populate(const Rect& rect, UiMesh& out, FontLibrary& fonts) override;
+    TextStyle style() const;
+    /// The layout of the last draw (sizes and lines, for layout code and tests).
+    const TextMesher& mesher() const { return mesher_; }
+
+private:
+    TextMesher mesher_;
+};
+
+}  // namespace eng::ui

@@ -1,0 +1,37 @@
+#include "engine/ui/ui_image.h"
+
+namespace eng::ui {
+
+void UIImage::populate(const Rect& rect, UiMesh& out, FontLibrary&) {
+    Rect uv{0, 0, 1, 1};
+    float aspect = 0;
+    const bool textured = sprite && sprite->image && !sprite->image->empty() && sprite->rect.w > 0 && sprite->rect.h > 0;
+    if (textured) {
+        float iw = static_cast<float>(sprite->image->width()), ih = static_cast<float>(sprite->image->height());
+        uv = {sprite->rect.x / iw, sprite->rect.y / ih, sprite->rect.w / iw, sprite->rect.h / ih};
+        aspect = sprite->rect.w / sprite->rect.h;
+        out.image = sprite->image;
+    }
+    Rect area = preserveAspect && type != ImageType::Sliced ? fitAspect(rect, aspect) : rect;
+    switch (type) {
+        case ImageType::Sliced:
+            if (textured && sprite->sliced()) {
+                float iw = static_cast<float>(sprite->image->width()), ih = static_cast<float>(sprite->image->height());
+                const float* b = sprite->border;
+                float k = borderScale > 0 ? 1.0f / borderScale : 1.0f;
+                appendSliced(out, area, uv, {b[0] * k, b[1] * k, b[2] * k, b[3] * k},
+                             {b[0] / iw, b[1] / ih, b[2] / iw, b[3] / ih}, fillCenter, color);
+                return;
+            }
+            appendSimple(out, area, uv, color);
+            return;
+        case ImageType::Filled:
+            appendFilled(out, area, uv, {fillMethod, fillOrigin, fillClockwise, fillAmount}, color);
+            return;
+        case ImageType::Simple:
+            appendSimple(out, area, uv, color);
+            return;
+    }
+}
+
+}  // namespace eng::ui
