@@ -55,19 +55,21 @@ void SdlBackend::beginFrame(Color clear) {
 void SdlBackend::drawTriangles(const std::shared_ptr<Image>& image, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, BlendMode blend) {
     if (!renderer_ || clipEmpty_ || vertexCount <= 0 || (indices && indexCount <= 0)) return;
-    SDL_Texture* texture = nullptr;
-    if (image) {
-        texture = textures_->get(image);
-        if (!texture) return;
-        SDL_SetTextureBlendMode(texture, toSdl(blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
-    }
+    auto [texture, opaque] = textures_->get(image ? image : white_);
+    if (!texture) return;
     scratch_.resize(static_cast<std::size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         Vec2 p = box_.toTarget(vertices[i].position);
+        // SDL's software renderer redraws two triangles that make an upright one-colour rectangle as a
+        // rectangle copy; for untextured triangles that copy blends as it likes (additive is lost).
+        // Untextured triangles therefore sample a white texture and sit a few thousandths of a pixel
+        // off true, which keeps them on the triangle path.
+        if (!image) p.x += static_cast<float>(i % 61) * (1.0f / 4096.0f);
         scratch_[static_cast<std::size_t>(i)] = {{p.x, p.y}, toSdl(vertices[i].color), {vertices[i].uv.x, vertices[i].uv.y}};
+        opaque = opaque && scratch_[static_cast<std::size_t>(i)].color.a == 255;
     }
+    // Opaque pixels blended over anything are themselves: copying them is the same picture, faster.
+    SDL_SetTextureBlendMode(texture, blend == BlendMode::Alpha && opaque ? SDL_BLENDMODE_NONE : toSdl(blend));
     if (SDL_RenderGeometry(renderer_, texture, scratch_.data(), vertexCount, indices, indices ? indexCount : 0) != 0)
         Log::error(cat("drawing ", vertexCount, " vertices failed: ", SDL_GetError()));
 }

@@ -46,6 +46,7 @@ protected:
 private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
+    std::shared_ptr<Image> white_ = std::make_shared<Image>(1, 1, 0xffffffffu);
     Letterbox box_;
     std::vector<SDL_Vertex> scratch_;
     bool clipEmpty_ = false;

@@ -9,16 +9,26 @@ TextureCache::~TextureCache() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* TextureCache::get(const std::shared_ptr<Image>& image) {
-    if (!image || image->empty()) return nullptr;
+namespace {
+bool allOpaque(const Image& image) {
+    const std::uint8_t* p = image.data();
+    const std::uint8_t* end = p + static_cast<std::size_t>(image.width()) * image.height() * 4;
+    for (p += 3; p < end; p += 4)
+        if (*p != 255) return false;
+    return true;
+}
+}  // namespace
+
+TextureCache::Texture TextureCache::get(const std::shared_ptr<Image>& image) {
+    if (!image || image->empty()) return {};
     Entry& entry = entries_[image.get()];
     // A dead image's address can be reused by a new one: the weak pointer tells them apart.
     if (entry.image.lock() != image) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
         entry = Entry{image};
     }
-    if (entry.version != image->version() && !upload(*image, entry)) return nullptr;
-    return entry.texture;
+    if (entry.version != image->version() && !upload(*image, entry)) return {};
+    return {entry.texture, entry.opaque};
 }
 
 bool TextureCache::upload(const Image& image, Entry& entry) {
@@ -37,6 +47,7 @@ bool TextureCache::upload(const Image& image, Entry& entry) {
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
     entry.version = image.version();
+    entry.opaque = allOpaque(image);
     ++uploads_;
     if (SDL_UpdateTexture(entry.texture, nullptr, image.data(), image.width() * 4) != 0) {
         Log::error(cat("cannot upload a ", image.width(), "x", image.height(), " texture: ", SDL_GetError()));

@@ -18,8 +18,12 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    /// The image's texture, up to date; nullptr (logged once per image) when it cannot be made.
-    SDL_Texture* get(const std::shared_ptr<Image>& image);
+    struct Texture {
+        SDL_Texture* texture = nullptr;  // nullptr (logged once per image) when it cannot be made
+        bool opaque = false;             // every pixel has full alpha: drawing it needs no blending
+    };
+    /// The image's texture, up to date.
+    Texture get(const std::shared_ptr<Image>& image);
     /// Releases the textures of images that died.
     void dropDead();
     std::size_t size() const { return entries_.size(); }
@@ -31,6 +35,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         int width = 0, height = 0;
+        bool opaque = false;
     };
     bool upload(const Image& image, Entry& entry);
 

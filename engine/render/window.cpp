@@ -129,6 +129,8 @@ int runWindowed(World& world, const EngineOptions& options, const std::function<
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Video stays up once started, until the process ends: taking it down unloads the GL driver
+    // mid-process, and a window opened again would load it all over again.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         explainNoDisplay(SDL_GetError());
         return 3;
@@ -137,14 +139,12 @@ int runWindowed(World& world, const EngineOptions& options, const std::function<
     auto window = WindowBackend::open(kTitle, options.windowWidth, options.windowHeight, &error);
     if (!window) {
         explainNoDisplay(error);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 3;
     }
     WindowBackend& target = *window;
     auto offscreen = renderer->setBackend(std::move(window));
     int code = WindowLoop(world, target, *pointer, frame).run();
     renderer->setBackend(std::move(offscreen));  // closes the window
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return code;
 }
 
