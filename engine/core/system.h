@@ -5,6 +5,7 @@ namespace eng {
 
 class World;
 class GameObject;
+class Component;
 
 class System {
 public:
@@ -20,6 +21,8 @@ public:
     virtual void render(World&) {}
     /// An object is about to be destroyed (called for every object of the destroyed subtree).
     virtual void objectDestroyed(World&, GameObject&) {}
+    /// A component is about to be destroyed on its own (its object stays).
+    virtual void componentDestroyed(World&, Component&) {}
     /// The application lost or regained focus, or was paused or resumed.
     virtual void applicationFocus(World&, bool) {}
     virtual void applicationPause(World&, bool) {}

@@ -313,6 +313,7 @@ void World::processDestroys() {
         if (c->live_) disableComponent(*c);
         routines_.stopAll(c);
         if (c->awoken_) c->OnDestroy();
+        for (auto& s : systems_) s->componentDestroyed(*this, *c);
         auto& list = o->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
     }
