@@ -1,10 +1,11 @@
 #include "engine/engine_setup.h"
 
+#include "engine/curl/page_curl.h"
 #include "engine/data/registry.h"
 
 namespace eng {
 
-void registerCurlTypes(TypeRegistry&) {}
+void registerCurlTypes(TypeRegistry& r) { r.add<PageCurl>("PageCurl"); }
 void installCurlSystems(World&, const EngineOptions&) {}
 
 }  // namespace eng

@@ -1,10 +1,11 @@
 #include "engine/engine_setup.h"
 
 #include "engine/data/registry.h"
+#include "engine/scratch/scratch_surface.h"
 
 namespace eng {
 
-void registerScratchTypes(TypeRegistry&) {}
+void registerScratchTypes(TypeRegistry& r) { r.add<ScratchSurface>("ScratchSurface"); }
 void installScratchSystems(World&, const EngineOptions&) {}
 
 }  // namespace eng
