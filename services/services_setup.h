@@ -9,6 +9,8 @@ struct ServicesOptions {
     std::filesystem::path configFile;  // --services FILE; empty: the defaults
     std::filesystem::path dataDir;     // services.jsonl and sdk.log go here
 };
-/// Starts the simulated outside services and hands them to the SDK.
+/// Starts the simulated outside services, hands them to the SDK and starts the SDK.
 void installServices(eng::World& world, const ServicesOptions& options);
+/// Overrides the device's reachability (automation's `set internet on|off`).
+void setInternet(bool online);
 }  // namespace services

@@ -1,0 +1,44 @@
+#pragma once
+// The Firebase app and Firebase Analytics client calls the SDK makes. Completions may arrive on
+// any thread; the SDK brings them to the main thread itself.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ov {
+
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdaterequired,
+    UnavailableUpdating,
+    UnavailableOther
+};
+
+class IFirebaseAppClient {
+public:
+    virtual ~IFirebaseAppClient() = default;
+    virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) = 0;
+};
+
+/// One event parameter as Firebase takes it: an integer, a floating-point number or a text.
+struct FirebaseParameter {
+    std::string name;
+    std::variant<std::int64_t, double, std::string> value;
+    bool operator==(const FirebaseParameter&) const = default;
+};
+
+class IFirebaseAnalyticsClient {
+public:
+    virtual ~IFirebaseAnalyticsClient() = default;
+    virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    virtual void LogEvent(const std::string& name) = 0;
+    virtual void LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters) = 0;
+};
+
+}  // namespace ov

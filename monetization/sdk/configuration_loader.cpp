@@ -1,0 +1,32 @@
+#include "monetization/sdk/configuration_loader.h"
+
+#include "engine/core/world.h"
+#include "engine/data/load_context.h"
+#include "engine/data/resources.h"
+#include "monetization/sdk/logger_service.h"
+
+namespace ov {
+namespace detail {
+
+bool readConfigurationInto(const std::string& resourcePath, const eng::FieldTable& table, void* record) {
+    auto json = eng::World::current().require<eng::Resources>().json(resourcePath);
+    if (!json) {
+        Message::LogError(Tag::SDK, "Configuration '" + resourcePath + "' is missing; using its defaults");
+        return false;
+    }
+    if (!json->is_object()) {
+        Message::LogError(Tag::SDK, "Configuration '" + resourcePath + "' is not a JSON object; using its defaults");
+        return false;
+    }
+    eng::LoadContext ctx("resources/" + resourcePath + ".json", nullptr, nullptr);
+    try {
+        table.read(record, *json, ctx, {"version"});
+    } catch (const eng::LoadError& e) {
+        Message::LogError(Tag::SDK, std::string("Configuration not loaded, using its defaults: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace detail
+}  // namespace ov
