@@ -12,6 +12,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
+#include "engine/ui/find_clickable.h"
 #include "game/game_setup.h"
 #include "monetization/sdk_setup.h"
 #include "services/services_setup.h"
@@ -105,6 +106,9 @@ void App::frame() { world_->step(kFrameSeconds); }
 eng::AutomationHooks App::automationHooks() {
     eng::AutomationHooks hooks;
     hooks.frame = [this] { frame(); };
+    hooks.findButton = [this](const std::string& name, std::string* why) {
+        return eng::ui::findClickable(*world_, name, why);
+    };
     hooks.screenshot = [this](const std::string& file, std::string* why) {
         auto* renderer = world_->system<eng::RenderSystem>();
         if (!renderer) return *why = "no render system in this world", false;

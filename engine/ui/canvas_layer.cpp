@@ -81,10 +81,11 @@ void CanvasLayer::send(void (Component::*handler)(const PointerEventData&), Vec2
     if (!pressed_) return;
     PointerEventData data{screen, pressAt_, screen - lastAt_};
     lastAt_ = screen;
-    std::vector<Component*> targets;
+    // A handler may add components: call the ones there now.
+    targets_.clear();
     for (auto& c : pressed_->components())
-        if (c->isActiveAndEnabled()) targets.push_back(c.get());
-    for (Component* c : targets) (c->*handler)(data);
+        if (c->isActiveAndEnabled()) targets_.push_back(c.get());
+    for (Component* c : targets_) (c->*handler)(data);
 }
 
 bool CanvasLayer::pointerDown(Vec2 screen) {
