@@ -21,15 +21,16 @@ void ContactTracker::update(const std::vector<ContactKey>& now, std::vector<Cont
     pairs_.swap(next_);
 }
 
-ContactTracker::Entry* ContactTracker::find(ContactKey key) {
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Entry& e, ContactKey k) { return e.key < k; });
-    return it != pairs_.end() && it->key == key ? &*it : nullptr;
+template <class Pairs>
+auto* ContactTracker::find(Pairs& pairs, ContactKey key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Entry& e, ContactKey k) { return e.key < k; });
+    return it != pairs.end() && it->key == key ? &*it : nullptr;
 }
 
-bool ContactTracker::contains(ContactKey key) const { return const_cast<ContactTracker*>(this)->find(key) != nullptr; }
+bool ContactTracker::contains(ContactKey key) const { return find(pairs_, key) != nullptr; }
 
 bool ContactTracker::markTold(ContactKey key, int side) {
-    Entry* e = find(key);
+    Entry* e = find(pairs_, key);
     if (!e) return false;
     e->told |= static_cast<std::uint8_t>(1u << side);
     return true;
