@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/input/pointer.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window_backend.h"
 #include "support/test_world.h"
@@ -50,8 +52,12 @@ TEST(Window, OpensTakesATouchAndClosesOnQuit) {
     auto& renderer = tw.world().require<eng::RenderSystem>();
     eng::RenderBackend* offscreen = &renderer.backend();
     auto& pointer = tw.pointer();
+    tw.create("Main Camera")->AddComponent<eng::Camera>()->backgroundColor = eng::Color::black();
+    auto* sprite = tw.create("Square")->AddComponent<eng::SpriteRenderer>();
+    sprite->sprite = std::make_shared<eng::Sprite>(std::make_shared<eng::Image>(100, 100, 0xff0000ffu));
     int frames = 0;
     bool sawWindow = false;
+    eng::Image drawn;
     std::optional<eng::Vec2> pressedAt;
     eng::EngineOptions options;
     options.headless = false;
@@ -60,6 +66,7 @@ TEST(Window, OpensTakesATouchAndClosesOnQuit) {
         ++frames;
         if (frames == 1) {
             sawWindow = dynamic_cast<eng::WindowBackend*>(&renderer.backend()) != nullptr;
+            renderer.captureFrame(drawn);
             push(SDL_FINGERDOWN, 0.25f, 0.75f);
         } else if (pointer.isDown() && !pressedAt) {
             pressedAt = pointer.position();
@@ -70,6 +77,10 @@ TEST(Window, OpensTakesATouchAndClosesOnQuit) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(sawWindow);
+    ASSERT_EQ(drawn.width(), 1080);
+    const std::uint8_t* centre = drawn.pixel(540, 960);
+    EXPECT_TRUE(centre[0] > 240 && centre[1] < 15 && centre[2] < 15) << "the window drew the sprite";
+    EXPECT_LT(drawn.pixel(540, 700)[0], 15);
     ASSERT_TRUE(pressedAt);
     // The window opens at 540x960, the picture's own shape.
     EXPECT_NEAR(pressedAt->x, 270, 2);
