@@ -14,14 +14,58 @@ constexpr int kMaxPrintsPerStroke = 4096;
 constexpr int kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
 constexpr std::uint32_t kColourBits = ~(std::uint32_t{0xFF} << kAlphaShift);
 
+// The rows of a print are plain loops over separate arrays, which the compiler turns into vector code.
+
+// Transparent texels of the cover never go below 255, so they never count as erased.
+template <bool EveryTexelCounts>
+std::uint32_t eraseRow(std::uint8_t* __restrict v, const std::uint8_t* __restrict strength,
+                       const std::uint8_t* __restrict cover, int n) {
+    std::uint32_t delta = 0;
+    for (int i = 0; i < n; ++i) {
+        std::uint8_t old = v[i];
+        std::uint8_t lowest = EveryTexelCounts || cover[i] != 0 ? 0 : 255;
+        std::uint8_t now = std::max(std::min<std::uint8_t>(old, 255 - strength[i]), lowest);
+        delta += static_cast<std::uint32_t>(old - now);
+        v[i] = now;
+    }
+    return delta;
+}
+
+std::uint32_t restoreRow(std::uint8_t* __restrict v, const std::uint8_t* __restrict strength, int n) {
+    std::uint32_t delta = 0;
+    for (int i = 0; i < n; ++i) {
+        std::uint8_t old = v[i];
+        std::uint8_t now = std::max(old, strength[i]);
+        delta += static_cast<std::uint32_t>(now - old);
+        v[i] = now;
+    }
+    return delta;
+}
+
+/// cover x visibility / 255, rounded, in 16-bit steps only.
+inline std::uint16_t maskedAlpha(std::uint8_t cover, std::uint8_t visibility) {
+    std::uint16_t t = static_cast<std::uint16_t>(cover * visibility + 128);
+    return static_cast<std::uint16_t>((t + (t >> 8)) >> 8);
+}
+
+void paintSpan(std::uint8_t* __restrict px, const std::uint8_t* __restrict cover, const std::uint8_t* __restrict v,
+               int n) {
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, px + 4 * i, 4);
+        word = (word & kColourBits) | (static_cast<std::uint32_t>(maskedAlpha(cover[i], v[i])) << kAlphaShift);
+        std::memcpy(px + 4 * i, &word, 4);
+    }
+}
+
 }  // namespace
 
 bool ScratchMask::init(std::shared_ptr<Sprite> given) {
     width_ = height_ = 0;
     coverAlpha_.clear();
-    lowest_.clear();
     visible_.clear();
     countedTexels_ = erased_ = 0;
+    everyTexelCounts_ = false;
     picture_.reset();
     masked_.reset();
     auto* masked = dynamic_cast<MaskedSprite*>(given.get());
@@ -41,22 +85,16 @@ bool ScratchMask::init(std::shared_ptr<Sprite> given) {
     picture_ = std::make_shared<Image>(w, h);
     const std::size_t texels = static_cast<std::size_t>(w) * h;
     coverAlpha_.resize(texels);
-    lowest_.resize(texels);
     visible_.assign(texels, 255);
     for (int y = 0; y < h; ++y) {
         std::memcpy(picture_->pixel(0, y), src.pixel(x0, y0 + y), static_cast<std::size_t>(w) * 4);
         for (int x = 0; x < w; ++x) coverAlpha_[index(x, y)] = picture_->pixel(x, y)[3];
     }
-    for (std::size_t i = 0; i < texels; ++i) {
-        bool counts = coverAlpha_[i] != 0;
-        lowest_[i] = counts ? 0 : 255;
-        countedTexels_ += counts ? 1 : 0;
-    }
+    countedTexels_ = static_cast<std::uint64_t>(
+        std::count_if(coverAlpha_.begin(), coverAlpha_.end(), [](std::uint8_t a) { return a != 0; }));
     // A cover drawn fully transparent still needs a fraction that a fill brings to 1.
-    if (countedTexels_ == 0) {
-        std::fill(lowest_.begin(), lowest_.end(), 0);
-        countedTexels_ = texels;
-    }
+    everyTexelCounts_ = countedTexels_ == 0;
+    if (everyTexelCounts_) countedTexels_ = texels;
 
     masked_ = std::make_shared<MaskedSprite>(picture_, cover.pixelsPerUnit);
     masked_->original = original;
@@ -68,7 +106,7 @@ bool ScratchMask::init(std::shared_ptr<Sprite> given) {
 
 void ScratchMask::fillInstantly() {
     if (!ready()) return;
-    visible_ = lowest_;
+    for (std::size_t i = 0; i < visible_.size(); ++i) visible_[i] = counts(i) ? 0 : 255;
     erased_ = 255 * countedTexels_;
     paintAll();
 }
@@ -87,6 +125,7 @@ bool ScratchMask::stamp(const BrushShape& print, Vec2 centre) {
     const int y0 = std::max(top, 0), y1 = std::min(top + print.height(), height_);
     if (y0 >= y1 || left >= width_ || left + print.width() <= 0) return false;
 
+    const bool erase = mode == ScratchMode::Erase;
     bool changed = false;
     for (int y = y0; y < y1; ++y) {
         const BrushShape::Span span = print.span(y - top);
@@ -94,30 +133,15 @@ bool ScratchMask::stamp(const BrushShape& print, Vec2 centre) {
         if (a >= b) continue;
         const std::uint8_t* strength = print.row(y - top) + (a - left);
         std::uint8_t* v = visible_.data() + index(a, y);
-        const int n = b - a;
-        std::uint32_t delta = 0;
-        if (mode == ScratchMode::Erase) {
-            const std::uint8_t* low = lowest_.data() + index(a, y);
-            for (int i = 0; i < n; ++i) {
-                std::uint8_t old = v[i];
-                std::uint8_t now = std::max(std::min<std::uint8_t>(old, 255 - strength[i]), low[i]);
-                delta += static_cast<std::uint32_t>(old - now);
-                v[i] = now;
-            }
-            erased_ += delta;
-        } else {
-            for (int i = 0; i < n; ++i) {
-                std::uint8_t old = v[i];
-                std::uint8_t now = std::max(old, strength[i]);
-                delta += static_cast<std::uint32_t>(now - old);
-                v[i] = now;
-            }
-            erased_ -= delta;
-        }
-        if (delta != 0) {
-            paintRow(y, a, b);
-            changed = true;
-        }
+        const std::uint8_t* cover = coverAlpha_.data() + index(a, y);
+        std::uint32_t delta = !erase              ? restoreRow(v, strength, b - a)
+                              : everyTexelCounts_ ? eraseRow<true>(v, strength, cover, b - a)
+                                                  : eraseRow<false>(v, strength, cover, b - a);
+        if (delta == 0) continue;
+        if (erase) erased_ += delta;
+        else erased_ -= delta;
+        paintRow(y, a, b);
+        changed = true;
     }
     if (changed) picture_->touch();
     return changed;
@@ -148,21 +172,12 @@ float ScratchMask::recountErasedFraction() const {
     if (!ready()) return 0.0f;
     std::uint64_t erased = 0;
     for (std::size_t i = 0; i < visible_.size(); ++i)
-        erased += lowest_[i] == 0 ? static_cast<std::uint64_t>(255 - visible_[i]) : 0;
+        erased += counts(i) ? static_cast<std::uint64_t>(255 - visible_[i]) : 0;
     return static_cast<float>(static_cast<double>(erased) / countedAmount());
 }
 
 void ScratchMask::paintRow(int y, int x0, int x1) {
-    const std::uint8_t* cover = coverAlpha_.data() + index(x0, y);
-    const std::uint8_t* v = visible_.data() + index(x0, y);
-    std::uint8_t* px = picture_->pixel(x0, y);
-    for (int i = 0; i < x1 - x0; ++i) {
-        std::uint32_t word;
-        std::memcpy(&word, px + 4 * i, 4);
-        std::uint32_t alpha = (static_cast<std::uint32_t>(cover[i]) * v[i] + 127) / 255;
-        word = (word & kColourBits) | (alpha << kAlphaShift);
-        std::memcpy(px + 4 * i, &word, 4);
-    }
+    paintSpan(picture_->pixel(x0, y), coverAlpha_.data() + index(x0, y), visible_.data() + index(x0, y), x1 - x0);
 }
 
 void ScratchMask::paintAll() {

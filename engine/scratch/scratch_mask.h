@@ -4,7 +4,7 @@
 //
 // The erased amount is kept as a running sum, so a brush print costs in proportion to the brush,
 // not the mask. Only texels where the original sprite is not transparent count: a layer shaped
-// like a beard is fully erased when the beard is gone. Transparent texels are pinned at 255.
+// like a beard is fully erased when the beard is gone; transparent texels stay at 255.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -61,6 +61,7 @@ public:
 
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    bool counts(std::size_t texel) const { return everyTexelCounts_ || coverAlpha_[texel] != 0; }
     double countedAmount() const { return 255.0 * static_cast<double>(countedTexels_); }
     /// Writes the masked alpha of texels [x0, x1) of row y into the picture.
     void paintRow(int y, int x0, int x1);
@@ -68,8 +69,8 @@ private:
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint8_t> coverAlpha_;  // the original sprite's alpha
-    std::vector<std::uint8_t> lowest_;      // 0 where the texel counts, 255 where it is transparent
     std::vector<std::uint8_t> visible_;
+    bool everyTexelCounts_ = false;
     std::uint64_t countedTexels_ = 0;
     std::uint64_t erased_ = 0;  // sum of (255 - visibility) over counted texels
     std::shared_ptr<Image> picture_;

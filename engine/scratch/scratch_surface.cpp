@@ -31,6 +31,11 @@ void ScratchSurface::Awake() {
 }
 
 bool ScratchSurface::initialise() {
+    if (mode != ScratchMode::Erase && mode != ScratchMode::Restore) {
+        Log::error(cat("ScratchSurface on '", gameObject()->path(), "': unknown mode ", static_cast<int>(mode),
+                       ", using Erase"));
+        mode = ScratchMode::Erase;
+    }
     measureDue_ = false;
     stroking_ = false;
     mask_.mode = mode;

@@ -311,7 +311,10 @@ TEST(ScratchSurfaceDataTest, AMissingPictureIsLoggedAndTheSurfaceStaysHarmless) 
 
     log.clear();
     o->GetComponent<eng::SpriteRenderer>()->sprite = solidSprite(10, 10);
+    s->mode = static_cast<ScratchMode>(7);
     s->reset();
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "unknown mode 7"));
+    EXPECT_EQ(s->mask().mode, ScratchMode::Erase);
     s->eraseTexture = std::make_shared<eng::Sprite>();  // an erase texture without a picture
     tw.step();
     EXPECT_TRUE(log.contains(eng::LogLevel::Error, "has no picture"));
