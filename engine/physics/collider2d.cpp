@@ -96,8 +96,8 @@ void Collider2D::rebuildFixtures() {
     markMassDirty();
 }
 
-void Collider2D::sync(ShapeOutline& scratch) {
-    if (!body_) return;
+bool Collider2D::sync(ShapeOutline& scratch) {
+    if (!body_) return false;
     scratch.clear();
     outline(scratch);
     Affine2 frame = frameInBody();
@@ -107,13 +107,14 @@ void Collider2D::sync(ShapeOutline& scratch) {
         builtTrigger_ = isTrigger;
         rebuildFixtures();
     }
-    if (!ownsBody()) return;
+    if (!ownsBody()) return false;
     Vec2 p = transform()->position().xy();
     float angle = transform()->eulerZ();
-    if (p == syncedPosition_ && angle == syncedAngle_) return;
+    if (p == syncedPosition_ && angle == syncedAngle_) return false;
     body_->SetTransform({p.x, p.y}, angle * kDegToRad);
     syncedPosition_ = p;
     syncedAngle_ = angle;
+    return true;
 }
 
 bool Collider2D::OverlapPoint(Vec2 point) const {

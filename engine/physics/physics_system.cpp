@@ -152,10 +152,23 @@ void PhysicsSystem::removeBody(Rigidbody2D& rb) {
 }
 
 void PhysicsSystem::syncTransforms() {
-    for (Rigidbody2D* rb : bodies_) rb->pullPose();
-    for (Collider2D* c : live_) c->sync(scratch_);
+    for (Rigidbody2D* rb : bodies_)
+        if (rb->pullPose() && rb->bodyType == RigidbodyType2D::Static) wakeBodiesTouching(rb->body_);
+    for (Collider2D* c : live_)
+        if (c->sync(scratch_)) wakeBodiesTouching(c->body_);
     // After the colliders: a rebuilt shape changes the body's mass.
     for (Rigidbody2D* rb : bodies_) rb->applySettings();
+}
+
+void PhysicsSystem::wakeBodiesTouching(b2Body* moved) const {
+    struct Callback : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } callback;
+    for (b2Fixture* f = moved->GetFixtureList(); f; f = f->GetNext())
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) world_->QueryAABB(&callback, f->GetAABB(child));
 }
 
 void PhysicsSystem::fixedStep(World&, float dt) {

@@ -19,6 +19,7 @@
 
 class b2World;
 class b2ContactFilter;
+class b2Body;
 class b2Fixture;
 
 namespace eng {
@@ -60,6 +61,8 @@ private:
         Handler enter, stay, exit;
     };
 
+    /// Box2D leaves a sleeping body asleep when a static one is moved onto it: wake what it now touches.
+    void wakeBodiesTouching(b2Body* moved) const;
     Rigidbody2D* bodyFor(const Collider2D& collider, const Rigidbody2D* excluded = nullptr) const;
     void findTriggerPairs(std::vector<ContactKey>& out) const;
     void findCollisionPairs(std::vector<ContactKey>& out) const;

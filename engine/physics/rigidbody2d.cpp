@@ -121,15 +121,16 @@ void Rigidbody2D::recordPose() {
     syncedAngle_ = transform()->eulerZ();
 }
 
-void Rigidbody2D::pullPose() {
-    if (!body_) return;
+bool Rigidbody2D::pullPose() {
+    if (!body_) return false;
     Vec2 p = transform()->position().xy();
     float angle = transform()->eulerZ();
-    if (p == syncedPosition_ && angle == syncedAngle_) return;
+    if (p == syncedPosition_ && angle == syncedAngle_) return false;
     body_->SetTransform({p.x, p.y}, angle * kDegToRad);
     body_->SetAwake(true);
     syncedPosition_ = p;
     syncedAngle_ = angle;
+    return true;
 }
 
 void Rigidbody2D::pushPose() {

@@ -62,8 +62,9 @@ private:
     void destroyBody(b2World& world);
     /// Brings the Box2D body in line with the fields above (the game may change them at any time).
     void applySettings();
-    /// Teleports the body to its transform when the game moved the transform since the last sync.
-    void pullPose();
+    /// Teleports the body to its transform when the game moved the transform since the last sync;
+    /// true when it did.
+    bool pullPose();
     /// Writes a moving body's pose to its transform.
     void pushPose();
     void recordPose();

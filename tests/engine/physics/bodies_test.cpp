@@ -101,6 +101,21 @@ TEST(Bodies, FallingBodyLandsOnGroundWithoutBodyAndSwitchingTheGroundOffEndsTheC
     EXPECT_EQ(falling->events, (Strings{"hit Boundry", "part Boundry"}));
 }
 
+TEST(Bodies, ToolMovedOntoASleepingBodyWakesItAndHitsIt) {
+    PhysicsStage s;
+    s.box("Boundry", {0, -1}, false)->transform()->setLocalScale({10, 1, 1});
+    ContactRecorder* prop = s.ball("Prop", {0, -0.25f}, false, Body::Dynamic);
+    prop->GetComponent<eng::Rigidbody2D>()->gravityScale = 1;
+    ContactRecorder* tool = s.ball("Tool", {-3, -0.25f});
+    s.step(100);  // the prop settles and falls asleep
+    ASSERT_EQ(prop->events, Strings{"hit Boundry"});
+    tool->transform()->setPosition({-0.3f, -0.25f, 0});
+    s.step(10);
+    EXPECT_EQ(prop->events, (Strings{"hit Boundry", "hit Tool"}));
+    EXPECT_EQ(tool->events, Strings{"hit Prop"});
+    EXPECT_GT(prop->transform()->position().x, 0.1f) << "pushed aside";
+}
+
 TEST(Bodies, StaticAndKinematicBodiesFollowTheirTransformWithChildColliders) {
     for (Body body : {Body::Static, Body::Kinematic}) {
         PhysicsStage s;
