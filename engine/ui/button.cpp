@@ -11,7 +11,7 @@ namespace {
 constexpr float kPressSeconds = 0.06f;  // how long the squeeze takes, either way
 }
 
-void Button::Awake() {
+void Button::Start() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 

@@ -31,7 +31,7 @@ public:
         f.add("onClick", &Button::onClick);
     }
 
-    void Awake() override;
+    void Start() override;
     void LateUpdate() override;
     void OnDisable() override;
 

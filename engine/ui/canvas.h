@@ -14,7 +14,7 @@ namespace eng::ui {
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
-    bool overlay = false;
+    bool overlay = false;  // read when the canvas is enabled
 
     static void fields(Fields<Canvas> f) {
         f.add("sortingOrder", &Canvas::sortingOrder);

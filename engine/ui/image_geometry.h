@@ -1,6 +1,7 @@
 #pragma once
 // The shapes of UI images: plain quads, nine-slice frames and partially filled bars and rings.
 // Positions are in the element's space (y down); `uv` is the sprite's region of its image in 0..1.
+#include "engine/ui/named_enum_codec.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace eng::ui {
@@ -33,4 +34,19 @@ void appendSliced(UiMesh& out, const Rect& rect, const Rect& uv, Insets border, 
                   bool fillCenter, Color color);
 void appendFilled(UiMesh& out, const Rect& rect, const Rect& uv, const FillSettings& fill, Color color);
 
+template <> struct EnumNames<ImageType> {
+    static constexpr std::array<const char*, 3> names{"Simple", "Sliced", "Filled"};
+};
+template <> struct EnumNames<FillMethod> {
+    static constexpr std::array<const char*, 3> names{"Horizontal", "Vertical", "Radial360"};
+};
+template <> struct EnumNames<FillOrigin> {
+    static constexpr std::array<const char*, 4> names{"Bottom", "Right", "Top", "Left"};
+};
 }  // namespace eng::ui
+
+namespace eng {
+template <> struct FieldCodec<ui::ImageType> : ui::NamedEnumCodec<ui::ImageType> {};
+template <> struct FieldCodec<ui::FillMethod> : ui::NamedEnumCodec<ui::FillMethod> {};
+template <> struct FieldCodec<ui::FillOrigin> : ui::NamedEnumCodec<ui::FillOrigin> {};
+}  // namespace eng

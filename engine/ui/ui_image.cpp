@@ -12,8 +12,8 @@ void UIImage::populate(const Rect& rect, UiMesh& out, FontLibrary&) {
         aspect = sprite->rect.w / sprite->rect.h;
         out.image = sprite->image;
     }
-    Rect area = preserveAspect && type != ImageType::Sliced ? fitAspect(rect, aspect) : rect;
-    switch (type) {
+    Rect area = preserveAspect && imageType != ImageType::Sliced ? fitAspect(rect, aspect) : rect;
+    switch (imageType) {
         case ImageType::Sliced:
             if (textured && sprite->sliced()) {
                 float iw = static_cast<float>(sprite->image->width()), ih = static_cast<float>(sprite->image->height());

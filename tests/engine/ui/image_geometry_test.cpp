@@ -131,7 +131,7 @@ TEST(UIImage, UsesTheSpriteRegionBorderAndAspect) {
 
     sprite->border[0] = sprite->border[1] = sprite->border[2] = sprite->border[3] = 10;
     img.preserveAspect = false;
-    img.type = eng::ui::ImageType::Sliced;
+    img.imageType = eng::ui::ImageType::Sliced;
     img.borderScale = 0.5f;  // half a sprite pixel per element pixel: borders draw twice as wide
     m.clear();
     img.populate({0, 0, 400, 400}, m, fonts);
@@ -143,7 +143,7 @@ TEST(UIImage, UsesTheSpriteRegionBorderAndAspect) {
 TEST(UIImage, WithoutASpriteDrawsItsColourUntextured) {
     eng::ui::UIImage img;
     img.color = {1, 0, 0, 0.5f};
-    img.type = eng::ui::ImageType::Filled;
+    img.imageType = eng::ui::ImageType::Filled;
     img.fillMethod = FillMethod::Vertical;
     img.fillAmount = 0.5f;
     eng::ui::FontLibrary fonts(nullptr);

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(UiRender, AHalfFilledBarShowsItsLeftHalfOverTheWorld) {
     auto* bar = image("Bar", {100, 800, 800, 200}, {0, 1, 0, 1});
-    bar->type = eng::ui::ImageType::Filled;
+    bar->imageType = eng::ui::ImageType::Filled;
     bar->fillMethod = eng::ui::FillMethod::Horizontal;
     bar->fillAmount = 0.5f;
     eng::Image f = frame();

@@ -14,7 +14,7 @@ class UiTweens : public ui_test::UiFixture {};
 
 TEST_F(UiTweens, FadeFillAndAnchoredPositionReachTheirTargets) {
     auto* bar = image("Bar", {0, 0, 400, 40});
-    bar->type = eng::ui::ImageType::Filled;
+    bar->imageType = eng::ui::ImageType::Filled;
     bar->fillAmount = 0;
     auto* label = tw.create("Label", canvasObject->transform())->AddComponent<eng::ui::Text>();
     auto* group = canvasObject->AddComponent<eng::ui::CanvasGroup>();
