@@ -1,21 +1,18 @@
 #include "engine/physics/collider2d.h"
 
-#include <box2d/box2d.h>
 #include <limits>
-#include <numbers>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
+#include "engine/physics/box2d_convert.h"
 #include "engine/physics/fixture_builder.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace eng {
 namespace {
-
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 bool sameFrame(const Affine2& p, const Affine2& q) {
     return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
@@ -57,7 +54,7 @@ void Collider2D::attach(b2World& world, Rigidbody2D* rb) {
         Vec3 p = transform()->position();
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = {p.x, p.y};
+        def.position = toB2(p.xy());
         def.angle = transform()->eulerZ() * kDegToRad;
         body_ = world.CreateBody(&def);
         syncedPosition_ = p.xy();
@@ -111,7 +108,7 @@ bool Collider2D::sync(ShapeOutline& scratch) {
     Vec2 p = transform()->position().xy();
     float angle = transform()->eulerZ();
     if (p == syncedPosition_ && angle == syncedAngle_) return false;
-    body_->SetTransform({p.x, p.y}, angle * kDegToRad);
+    body_->SetTransform(toB2(p), angle * kDegToRad);
     syncedPosition_ = p;
     syncedAngle_ = angle;
     return true;
@@ -121,7 +118,7 @@ bool Collider2D::OverlapPoint(Vec2 point) const {
     if (!body_) return false;
     system_->syncTransforms();
     for (b2Fixture* f : fixtures_)
-        if (f->TestPoint({point.x, point.y})) return true;
+        if (f->TestPoint(toB2(point))) return true;
     return false;
 }
 

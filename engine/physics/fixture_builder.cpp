@@ -1,9 +1,9 @@
 #include "engine/physics/fixture_builder.h"
 
 #include <algorithm>
-#include <box2d/box2d.h>
 
 #include "engine/core/log.h"
+#include "engine/physics/box2d_convert.h"
 #include "engine/physics/polygon_triangulation.h"
 
 namespace eng {
@@ -12,8 +12,6 @@ namespace {
 // Box2D welds corners closer than half its linear slop; stay clear of that and of slivers.
 constexpr float kMinEdge = b2_linearSlop;
 constexpr float kMinDoubleArea = 2.0f * b2_linearSlop * b2_linearSlop;
-
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 
 class Builder {
 public:

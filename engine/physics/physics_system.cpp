@@ -1,10 +1,9 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
-#include <box2d/box2d.h>
-#include <numbers>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 
@@ -13,7 +12,6 @@ namespace {
 
 constexpr int32 kVelocityIterations = 8;
 constexpr int32 kPositionIterations = 3;
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 Collider2D* colliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
@@ -63,7 +61,7 @@ std::vector<Collider2D*> query(const b2World& world, const b2AABB& box, Test tes
 }  // namespace
 
 PhysicsSystem::PhysicsSystem(Vec2 gravity)
-    : world_(std::make_unique<b2World>(b2Vec2{gravity.x, gravity.y})), filter_(std::make_unique<SolidOnlyFilter>()) {
+    : world_(std::make_unique<b2World>(toB2(gravity))), filter_(std::make_unique<SolidOnlyFilter>()) {
     world_->SetContactFilter(filter_.get());
 }
 
@@ -78,11 +76,10 @@ PhysicsSystem::~PhysicsSystem() {
 }
 
 Vec2 PhysicsSystem::gravity() const {
-    b2Vec2 g = world_->GetGravity();
-    return {g.x, g.y};
+    return fromB2(world_->GetGravity());
 }
 
-void PhysicsSystem::setGravity(Vec2 gravity) { world_->SetGravity({gravity.x, gravity.y}); }
+void PhysicsSystem::setGravity(Vec2 gravity) { world_->SetGravity(toB2(gravity)); }
 
 void PhysicsSystem::shutdown(World&) { shuttingDown_ = true; }
 
@@ -110,27 +107,27 @@ void PhysicsSystem::addCollider(Collider2D& c) {
     c.attach(*world_, bodyFor(c));
 }
 
-void PhysicsSystem::removeCollider(Collider2D& c) {
-    auto it = std::find(live_.begin(), live_.end(), &c);
-    if (it == live_.end()) return;
+bool PhysicsSystem::leave(Collider2D& c, std::vector<ContactEvent>& triggerExits, std::vector<ContactEvent>& collisionExits) {
+    auto it = std::lower_bound(live_.begin(), live_.end(), &c, byId);
+    if (it == live_.end() || *it != &c) return false;
     live_.erase(it);
     c.detach(*world_);
-    std::vector<ContactEvent> triggerExits, collisionExits;
     triggers_.removeCollider(c.id_, triggerExits);
     collisions_.removeCollider(c.id_, collisionExits);
-    if (shuttingDown_) return;
+    return true;
+}
+
+void PhysicsSystem::removeCollider(Collider2D& c) {
+    std::vector<ContactEvent> triggerExits, collisionExits;
+    if (!leave(c, triggerExits, collisionExits) || shuttingDown_) return;
+    // Both colliders still exist here, so the exits go out at once.
     dispatch(triggerExits, triggers_, {nullptr, nullptr, &Component::OnTriggerExit2D});
     dispatch(collisionExits, collisions_, {nullptr, nullptr, &Component::OnCollisionExit2D});
 }
 
 void PhysicsSystem::forget(Collider2D& c) {
-    if (auto it = std::find(live_.begin(), live_.end(), &c); it != live_.end()) {
-        live_.erase(it);
-        c.detach(*world_);
-    }
-    std::vector<ContactEvent> dropped;
-    triggers_.removeCollider(c.id_, dropped);
-    collisions_.removeCollider(c.id_, dropped);
+    std::vector<ContactEvent> unsent;
+    leave(c, unsent, unsent);
     known_.erase(c.id_);
 }
 
@@ -253,7 +250,7 @@ void PhysicsSystem::dispatch(const std::vector<ContactEvent>& events, ContactTra
 
 std::vector<Collider2D*> PhysicsSystem::OverlapPoint(Vec2 point) {
     syncTransforms();
-    b2Vec2 p{point.x, point.y};
+    b2Vec2 p = toB2(point);
     b2AABB box;
     box.lowerBound = p - b2Vec2{b2_epsilon, b2_epsilon};
     box.upperBound = p + b2Vec2{b2_epsilon, b2_epsilon};
@@ -264,7 +261,7 @@ std::vector<Collider2D*> PhysicsSystem::OverlapBox(Vec2 center, Vec2 size, float
     if (!(size.x > 0) || !(size.y > 0)) return {};
     syncTransforms();
     b2PolygonShape shape;
-    shape.SetAsBox(size.x * 0.5f, size.y * 0.5f, {center.x, center.y}, angleDegrees * kDegToRad);
+    shape.SetAsBox(size.x * 0.5f, size.y * 0.5f, toB2(center), angleDegrees * kDegToRad);
     b2Transform identity;
     identity.SetIdentity();
     b2AABB box;

@@ -63,6 +63,8 @@ private:
 
     /// Box2D leaves a sleeping body asleep when a static one is moved onto it: wake what it now touches.
     void wakeBodiesTouching(b2Body* moved) const;
+    /// Takes the collider out of the simulation and its pairs out of the trackers; false if it was not in.
+    bool leave(Collider2D& collider, std::vector<ContactEvent>& triggerExits, std::vector<ContactEvent>& collisionExits);
     Rigidbody2D* bodyFor(const Collider2D& collider, const Rigidbody2D* excluded = nullptr) const;
     void findTriggerPairs(std::vector<ContactKey>& out) const;
     void findCollisionPairs(std::vector<ContactKey>& out) const;

@@ -1,19 +1,15 @@
 #include "engine/physics/rigidbody2d.h"
 
-#include <box2d/box2d.h>
-#include <numbers>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/box2d_convert.h"
 #include "engine/physics/physics_system.h"
 
 namespace eng {
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-
-b2BodyType toB2(RigidbodyType2D type) {
+b2BodyType b2TypeOf(RigidbodyType2D type) {
     switch (type) {
         case RigidbodyType2D::Kinematic: return b2_kinematicBody;
         case RigidbodyType2D::Static: return b2_staticBody;
@@ -55,18 +51,18 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::createBody(b2World& world) {
     Vec3 p = transform()->position();
     b2BodyDef def;
-    def.type = toB2(bodyType);
-    def.position = {p.x, p.y};
+    def.type = b2TypeOf(bodyType);
+    def.position = toB2(p.xy());
     def.angle = transform()->eulerZ() * kDegToRad;
     body_ = world.CreateBody(&def);
     applied_.reset();
     massDirty_ = true;
     applySettings();
     recordPose();
-    body_->SetLinearVelocity({pendingVelocity_.x, pendingVelocity_.y});
+    body_->SetLinearVelocity(toB2(pendingVelocity_));
     body_->SetAngularVelocity(pendingAngularVelocity_ * kDegToRad);
-    if (pendingForce_ != Vec2{}) body_->ApplyForceToCenter({pendingForce_.x, pendingForce_.y}, true);
-    if (pendingImpulse_ != Vec2{}) body_->ApplyLinearImpulseToCenter({pendingImpulse_.x, pendingImpulse_.y}, true);
+    if (pendingForce_ != Vec2{}) body_->ApplyForceToCenter(toB2(pendingForce_), true);
+    if (pendingImpulse_ != Vec2{}) body_->ApplyLinearImpulseToCenter(toB2(pendingImpulse_), true);
     pendingForce_ = pendingImpulse_ = {};
 }
 
@@ -84,7 +80,7 @@ void Rigidbody2D::applySettings() {
     if (applied_ && *applied_ == want && !massDirty_) return;
     bool fresh = !applied_;
     if (fresh || applied_->bodyType != want.bodyType) {
-        body_->SetType(toB2(bodyType));
+        body_->SetType(b2TypeOf(bodyType));
         massDirty_ = true;
     }
     if (fresh || applied_->gravityScale != want.gravityScale) body_->SetGravityScale(gravityScale);
@@ -126,7 +122,7 @@ bool Rigidbody2D::pullPose() {
     Vec2 p = transform()->position().xy();
     float angle = transform()->eulerZ();
     if (p == syncedPosition_ && angle == syncedAngle_) return false;
-    body_->SetTransform({p.x, p.y}, angle * kDegToRad);
+    body_->SetTransform(toB2(p), angle * kDegToRad);
     body_->SetAwake(true);
     syncedPosition_ = p;
     syncedAngle_ = angle;
@@ -144,13 +140,12 @@ void Rigidbody2D::pushPose() {
 
 Vec2 Rigidbody2D::velocity() const {
     if (!body_) return pendingVelocity_;
-    b2Vec2 v = body_->GetLinearVelocity();
-    return {v.x, v.y};
+    return fromB2(body_->GetLinearVelocity());
 }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
     applySettings();
-    if (body_) body_->SetLinearVelocity({v.x, v.y});
+    if (body_) body_->SetLinearVelocity(toB2(v));
     else pendingVelocity_ = v;
 }
 
@@ -170,13 +165,13 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
         (mode == ForceMode2D::Impulse ? pendingImpulse_ : pendingForce_) += force;
         return;
     }
-    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else body_->ApplyForceToCenter({force.x, force.y}, true);
+    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(toB2(force), true);
+    else body_->ApplyForceToCenter(toB2(force), true);
 }
 
 Vec2 Rigidbody2D::position() const {
     if (!body_) return transform()->position().xy();
-    return {body_->GetPosition().x, body_->GetPosition().y};
+    return fromB2(body_->GetPosition());
 }
 
 }  // namespace eng
