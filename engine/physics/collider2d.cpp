@@ -114,6 +114,8 @@ bool Collider2D::sync(ShapeOutline& scratch) {
     return true;
 }
 
+bool Collider2D::inSimulation() const { return body_ && body_->IsEnabled(); }
+
 bool Collider2D::OverlapPoint(Vec2 point) const {
     if (!body_) return false;
     system_->syncTransforms();

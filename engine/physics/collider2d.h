@@ -43,7 +43,7 @@ public:
     bool OverlapPoint(Vec2 point) const;
     /// World bounding box; empty while out of the simulation.
     Rect bounds() const;
-    bool inSimulation() const { return body_ != nullptr; }
+    bool inSimulation() const;
     /// Stable for the collider's life, from its first enable: orders contacts deterministically.
     std::uint64_t id() const { return id_; }
     /// Grows each time a collider is switched on: the most recent is drawn-order's tie-break.

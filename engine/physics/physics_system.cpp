@@ -96,7 +96,7 @@ Rigidbody2D* PhysicsSystem::bodyFor(const Collider2D& collider, const Rigidbody2
 }
 
 void PhysicsSystem::addCollider(Collider2D& c) {
-    if (c.inSimulation()) return;
+    if (c.body_) return;
     if (c.id_ == 0) {
         c.id_ = ++lastId_;
         c.system_ = this;

@@ -169,6 +169,8 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     else body_->ApplyForceToCenter(toB2(force), true);
 }
 
+bool Rigidbody2D::inSimulation() const { return body_ && body_->IsEnabled(); }
+
 Vec2 Rigidbody2D::position() const {
     if (!body_) return transform()->position().xy();
     return fromB2(body_->GetPosition());

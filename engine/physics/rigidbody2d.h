@@ -51,7 +51,7 @@ public:
     /// bodies respond; a body type changed just before takes effect first.
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
     Vec2 position() const;
-    bool inSimulation() const { return body_ != nullptr; }
+    bool inSimulation() const;
 
 private:
     friend class PhysicsSystem;

@@ -160,6 +160,8 @@ TEST(Bodies, UnsimulatedBodyAndItsCollidersLeaveTheSimulation) {
     s.step();
     rb->simulated = false;
     s.step();
+    EXPECT_FALSE(rb->inSimulation());
+    EXPECT_FALSE(ball->GetComponent<eng::Collider2D>()->inSimulation());
     EXPECT_EQ(zone->events, (Strings{"enter Ball", "exit Ball"}));
     EXPECT_TRUE(s.physics().OverlapPoint({0, 0}).size() == 1u) << "only the zone";
     rb->simulated = true;
