@@ -5,6 +5,7 @@
 #include "engine/curl/page_curl.h"
 #include "engine/data/registry.h"
 #include "engine/input/pointer_event.h"
+#include "engine/physics/shape_colliders.h"
 #include "engine/render/camera.h"
 #include "support/test_world.h"
 
@@ -138,6 +139,18 @@ TEST_F(PageCurlTest, DrawsTheFlatPartAndTheShadedBackOnTop) {
         // The turned part lies over the left of the strip, mirrored to the right of the fold.
         EXPECT_GE(backend.vertices[i].position.x, screenOf({-0.53f, 0}).x);
     }
+}
+
+TEST_F(PageCurlTest, ThePointerReachesTheStripThroughItsCollider) {
+    strip->gameObject()->AddComponent<eng::BoxCollider2D>()->size = {2, 1};
+    Vec2 corner = screenOf({-0.95f, -0.45f});
+    tw.press(corner.x, corner.y);
+    tw.step();
+    EXPECT_TRUE(strip->held());
+    Vec2 across = screenOf({1.3f, -0.45f});
+    tw.moveTo(across.x, across.y);
+    tw.step();
+    EXPECT_EQ(peeledIndices, std::vector<int>{3});
 }
 
 struct PeelProbe : eng::Component {
