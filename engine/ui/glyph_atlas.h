@@ -27,7 +27,6 @@ public:
     /// (drawn under the glyph for an outlined text).
     const AtlasGlyph& glyph(int glyphIndex, int outline = 0);
     const std::shared_ptr<eng::Image>& image() const { return image_; }
-    int pixelSize() const { return pixelSize_; }
 
     static constexpr int kWidth = 512;
     static constexpr int kMaxHeight = 4096;

@@ -39,8 +39,6 @@ public:
 
     void populate(const Rect& rect, UiMesh& out, FontLibrary& fonts) override;
     TextStyle style() const;
-    /// The layout of the last draw (sizes and lines, for layout code and tests).
-    const TextMesher& mesher() const { return mesher_; }
 
 private:
     TextMesher mesher_;

@@ -24,19 +24,18 @@ void TextMesher::relayout(FontLibrary& fonts, const std::string& text, const Tex
     box_ = box;
     valid_ = true;
     quads_.clear();
-    layout_ = {};
     atlas_ = nullptr;
     Font* font = fonts.font(style.font);
     if (!font || text.empty()) return;
     TextLayoutOptions o{static_cast<float>(style.fontSize), box.x, box.y, style.wrap, style.alignment, style.lineSpacing};
-    size_ = style.bestFit ? bestFitSize(*font, text, o, style.minSize, style.maxSize) : style.fontSize;
-    if (size_ <= 0) return;
-    o.size = static_cast<float>(size_);
-    layout_ = layoutText(*font, text, o);
-    atlas_ = &font->atlas(size_);
+    const int size = style.bestFit ? bestFitSize(*font, text, o, style.minSize, style.maxSize) : style.fontSize;
+    if (size <= 0) return;
+    o.size = static_cast<float>(size);
+    const TextLayout layout = layoutText(*font, text, o);
+    atlas_ = &font->atlas(size);
     const int outline = static_cast<int>(std::lround(style.outlineWidth));
     for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass)
-        for (const LaidGlyph& g : layout_.glyphs) {
+        for (const LaidGlyph& g : layout.glyphs) {
             const AtlasGlyph& a = atlas_->glyph(g.glyph, pass == 0 ? outline : 0);
             if (a.blank()) continue;
             quads_.push_back({{g.pen.x + a.offset.x, g.pen.y + a.offset.y, a.pixels.w, a.pixels.h}, a.pixels, pass == 0});

@@ -31,9 +31,6 @@ class TextMesher {
 public:
     /// Appends the text's quads for `rect` (element space); the mesh samples the font's atlas.
     void build(FontLibrary& fonts, const std::string& text, const TextStyle& style, const Rect& rect, UiMesh& out);
-    /// The size used by the last build (differs from fontSize under best fit).
-    int lastSize() const { return size_; }
-    const TextLayout& lastLayout() const { return layout_; }
 
 private:
     struct Quad {
@@ -47,9 +44,7 @@ private:
     TextStyle style_;
     Vec2 box_{-1, -1};
     bool valid_ = false;
-    int size_ = 0;
     GlyphAtlas* atlas_ = nullptr;
-    TextLayout layout_;
     std::vector<Quad> quads_;
 };
 
