@@ -11,7 +11,7 @@ namespace detail {
 bool readConfigurationInto(const std::string& resourcePath, const eng::FieldTable& table, void* record) {
     auto json = eng::World::current().require<eng::Resources>().json(resourcePath);
     if (!json) {
-        Message::LogError(Tag::SDK, "Configuration '" + resourcePath + "' is missing; using its defaults");
+        Message::LogError(Tag::SDK, "Configuration '" + resourcePath + "' is missing or not valid JSON; using its defaults");
         return false;
     }
     if (!json->is_object()) {

@@ -24,7 +24,9 @@ T LoadConfiguration(const std::string& resourcePath) {
 /// The engine JSON of a record (every field, in declaration order).
 template <class T>
 eng::OrderedJson ToJson(const T& record) {
-    return eng::OrderedJson::parse(eng::recordTable<T>().write(&record).dump());
+    eng::OrderedJson out = eng::OrderedJson::object();
+    for (auto& field : eng::recordTable<T>().fields) out[field.key] = eng::OrderedJson::parse(field.write(&record).dump());
+    return out;
 }
 
 }  // namespace ov
