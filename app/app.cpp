@@ -115,6 +115,7 @@ eng::AutomationHooks App::automationHooks() {
         return renderer->screenshot(file, why);
     };
     hooks.setMemory = [this](int mb) { world_->require<eng::Device>().overrideSystemMemory(mb); };
+    hooks.setInternet = [](bool online) { services::setInternet(online); };
     return hooks;
 }
 
