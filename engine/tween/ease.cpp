@@ -7,7 +7,7 @@
 namespace eng {
 namespace {
 
-using EaseFn = float (*)(float);
+using EaseFn = EaseFunction;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // Each curve is written once as its "in" form; "out" and "in-out" are derived from it.
@@ -47,12 +47,13 @@ constexpr std::array<std::array<EaseFn, kEaseKindCount>, kEaseCurveCount> kTable
 }  // namespace
 
 float evaluate(EaseCurve curve, EaseKind kind, float t) {
-    // The ends are pinned so a finished tween lands exactly on its end value.
-    if (!(t > 0.0f)) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
-    return kTable[static_cast<int>(curve)][static_cast<int>(kind)](t);
+    return evaluate(kTable[static_cast<int>(curve)][static_cast<int>(kind)], t);
 }
 
 float evaluate(Ease ease, float t) { return evaluate(easeCurve(ease), easeKind(ease), t); }
+
+EaseFunction easeFunction(Ease ease) {
+    return kTable[static_cast<int>(easeCurve(ease))][static_cast<int>(easeKind(ease))];
+}
 
 }  // namespace eng

@@ -39,4 +39,14 @@ constexpr EaseKind easeKind(Ease e) { return static_cast<EaseKind>(static_cast<i
 float evaluate(Ease ease, float t);
 float evaluate(EaseCurve curve, EaseKind kind, float t);
 
+/// The bare curve, for callers that evaluate one curve often; pin its ends with evaluate(fn, t).
+using EaseFunction = float (*)(float);
+EaseFunction easeFunction(Ease ease);
+inline float evaluate(EaseFunction curve, float t) {
+    // The ends are pinned so a finished tween lands exactly on its end value.
+    if (!(t > 0.0f)) return 0.0f;
+    if (t >= 1.0f) return 1.0f;
+    return curve(t);
+}
+
 }  // namespace eng

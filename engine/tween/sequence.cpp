@@ -42,6 +42,7 @@ void TweenSystem::addStep(std::uint32_t sequence, std::uint32_t generation, Plac
             child->loops = 1;
         }
         child->parent = sequence;
+        runningStale_ = true;  // the sequence plays it from now on
         step.child = childSlot;
         step.span = child->delay + child->duration * child->loops;
     } else {
@@ -107,17 +108,17 @@ bool TweenSystem::sweepSteps(std::uint32_t slot, double cursor, const Pass& pass
             if (step.start > cursor) break;
             if (step.child == kNone) {
                 const bool reached = step.start > from || (!s.stepLoopBegun && step.start >= from);
-                if (reached && !call(step.callback, pass)) return false;
+                if (reached && !call(s, step.callback, pass)) return false;
                 continue;
             }
             State& child = at(step.child);
             if (child.done) continue;
             const double local = cursor - step.start;
-            const bool finished = goTo(step.child, atEnd || local >= step.span ? kPastEnd : local, pass);
+            const bool finished = goTo(step.child, child, atEnd || local >= step.span ? kPastEnd : local, pass);
             if (!holds(pass)) return false;
             if (finished) {
                 child.done = true;
-                if (!call(child.onComplete, pass)) return false;
+                if (!call(child, child.onComplete, pass)) return false;
             }
         }
     } else {
@@ -126,8 +127,9 @@ bool TweenSystem::sweepSteps(std::uint32_t slot, double cursor, const Pass& pass
         for (std::size_t i = s.steps.size(); i-- > 0;) {
             const SequenceStep& step = s.steps[i];
             if (step.child == kNone || step.start >= from || step.start + step.span < cursor) continue;
-            at(step.child).done = false;
-            goTo(step.child, std::clamp(cursor - step.start, 0.0, step.span), pass);
+            State& child = at(step.child);
+            child.done = false;
+            goTo(step.child, child, std::clamp(cursor - step.start, 0.0, step.span), pass);
             if (!holds(pass)) return false;
         }
     }
@@ -146,7 +148,7 @@ bool TweenSystem::rewindSteps(std::uint32_t slot, const Pass& pass) {
         State& c = at(child);
         c.done = false;
         if (!c.started) continue;
-        goTo(child, 0.0, quiet);
+        goTo(child, c, 0.0, quiet);
         if (!holds(pass)) return false;
     }
     s.stepCursor = 0;

@@ -36,7 +36,9 @@ void TweenRef::complete() { if (system_) system_->complete(slot_, generation_); 
 
 void TweenRef::setEase(Ease ease) {
     auto* s = stateOf(system_, slot_, generation_);
-    if (s && s->kind != tween_detail::Kind::Sequence) s->ease = ease;
+    if (!s || s->kind == tween_detail::Kind::Sequence) return;
+    s->ease = ease;
+    s->curve = easeFunction(ease);
 }
 
 namespace {

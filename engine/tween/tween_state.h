@@ -8,12 +8,12 @@
 #include "engine/core/math.h"
 #include "engine/tween/catmull_rom.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween_handle.h"
 
 namespace eng {
 
 class Component;
 class GameObject;
-enum class LoopType : std::uint8_t;
 
 namespace tween_detail {
 
@@ -43,59 +43,75 @@ struct SequenceStep {
     std::function<void()> callback;
 };
 
-struct TweenState {
-    // --- bookkeeping
-    std::uint32_t generation = 1;
+// Laid out so that a frame of a running move reads the first two cache lines only.
+struct alignas(64) TweenState {
+    // --- read every frame
     bool used = false;     // the slot holds a tween, live or waiting to be released
     bool alive = false;    // running or paused; false once finished or killed
     bool paused = false;
     bool started = false;  // start values captured and onStart run
     bool done = false;     // reached its end (a nested tween: within its sequence's current loop)
     bool unscaled = false;
-    std::uint64_t startFrame = 0;  // a tween never advances in the frame it was started in
-    std::uint32_t parent = kNone;  // the sequence that owns it
-    std::uint32_t prevOfTarget = kNone, nextOfTarget = kNone;
-    GameObject* target = nullptr;
-    Component* component = nullptr;  // the component it drives, when it drives one
-
-    // --- timing
     Kind kind = Kind::Timer;
     Ease ease = Ease::OutQuad;
     LoopType loopType{};
-    int loops = 1;  // -1: forever
+    std::uint8_t axes = AxisAll;  // of a move or path: the components it writes
+    std::uint32_t generation = 1;
+    std::uint32_t parent = kNone;  // the sequence that owns it
+    int loops = 1;                 // at least 1, or -1: forever
     float delay = 0;
-    double duration = 0;  // one loop; of a sequence, its timeline
-    double time = 0;  // seconds since it started, delay included
-
-    // --- what it changes
-    std::uint8_t axes = AxisAll;
+    std::uint64_t startFrame = 0;  // a tween never advances in the frame it was started in
+    double duration = 0;           // one loop; of a sequence, its timeline
+    double rate = 0;               // 1 / duration, set when it starts
+    double time = 0;               // seconds since it started, delay included
+    GameObject* target = nullptr;
+    Component* component = nullptr;  // the component it drives, when it drives one
     Vec3 from, to;
-    Color fromColor, toColor;
+    EaseFunction curve = nullptr;  // of `ease`, looked up when it starts
+    std::function<void()> onUpdate;
     float jumpHeight = 0;
     int jumpCount = 1;
-    CatmullRomPath path;
+
+    // --- read when it starts, ends or is looked up
+    std::uint32_t prevOfTarget = kNone, nextOfTarget = kNone;
+    Color fromColor, toColor;
+    std::function<void()> onStart, onComplete;  // stored once when the tween is made
     std::function<float()> getter;
     std::function<void(float)> setter;
-
-    // --- callbacks, stored once when the tween is made
-    std::function<void()> onStart, onUpdate, onComplete;
+    CatmullRomPath path;
 
     // --- a sequence's timeline, sorted by start
     std::vector<SequenceStep> steps;
     double lastStepStart = 0;  // where join() places its step
     double played = 0;         // active time the steps have been brought up to
-    int stepLoop = 0;          // loop the steps are in
     double stepCursor = 0;     // timeline position the steps are at, within stepLoop
+    int stepLoop = 0;          // loop the steps are in
     bool stepLoopBegun = false;
 };
 
 /// Makes a slot fresh for a new tween, keeping its generation and the storage of its containers.
 void recycle(TweenState& s);
-LoopPosition loopPosition(const TweenState& s, double activeTime);
+/// Where a started tween stands `activeTime` seconds after its delay.
+inline LoopPosition loopPosition(const TweenState& s, double activeTime) {
+    LoopPosition p;
+    if (s.loops > 0 && activeTime >= s.duration * s.loops) {
+        p.finished = true;
+        p.loop = s.loops - 1;
+        p.fraction = 1.0;
+    } else if (s.rate == 0.0) {
+        p.fraction = 1.0;  // no length and looping forever: it stays at its end
+    } else {
+        const double loops = activeTime * s.rate;  // never negative
+        p.loop = loops < 1e9 ? static_cast<int>(loops) : 1000000000;
+        p.fraction = loops - p.loop < 1.0 ? loops - p.loop : 1.0;
+    }
+    p.backward = (p.loop & 1) && s.loopType == LoopType::Yoyo;
+    return p;
+}
 /// Reads the start values from what the tween drives.
 void captureStart(TweenState& s);
-/// Writes the value of a non-sequence tween at `pos`.
-void applyValue(TweenState& s, const LoopPosition& pos);
+/// Writes the value of a non-sequence tween at linear progress `t` (0..1) through a loop.
+void applyValue(TweenState& s, float t);
 
 }  // namespace tween_detail
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "engine/tween/tween_system.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -90,6 +89,7 @@ void TweenSystem::markDead(std::uint32_t slot) {
     if (!s.alive) return;
     s.alive = false;
     ++s.generation;
+    runningStale_ = true;
     unlink(slot);
     for (const auto& step : s.steps)
         if (step.child != kNone) markDead(step.child);
@@ -132,7 +132,7 @@ void TweenSystem::link(std::uint32_t slot, GameObject* target) {
     auto [it, inserted] = byTarget_.try_emplace(target, slot);
     if (!inserted) {
         s.nextOfTarget = it->second;
-        at(it->second).prevOfTarget = slot;
+        if (it->second != kNone) at(it->second).prevOfTarget = slot;
         it->second = slot;
     }
 }
@@ -143,9 +143,8 @@ void TweenSystem::unlink(std::uint32_t slot) {
     if (s.prevOfTarget != kNone) {
         at(s.prevOfTarget).nextOfTarget = s.nextOfTarget;
     } else {
-        auto it = byTarget_.find(s.target);
-        if (s.nextOfTarget != kNone) it->second = s.nextOfTarget;
-        else byTarget_.erase(it);
+        // The entry stays (empty) until the object is destroyed, so tweening it again allocates nothing.
+        byTarget_.find(s.target)->second = s.nextOfTarget;
     }
     if (s.nextOfTarget != kNone) at(s.nextOfTarget).prevOfTarget = s.prevOfTarget;
     s.prevOfTarget = s.nextOfTarget = kNone;
@@ -190,16 +189,19 @@ void TweenSystem::afterUpdate(World& world) {
             const std::uint32_t slot = running_[i];
             State& s = at(slot);
             if (!s.alive || s.parent != kNone || s.paused || s.startFrame == clock.frameCount) continue;
-            advanceRoot(slot, s.time + (s.unscaled ? clock.unscaledDeltaTime : clock.deltaTime));
+            advanceRoot(slot, s, s.time + (s.unscaled ? clock.unscaledDeltaTime : clock.deltaTime));
         }
     }
-    std::erase_if(running_, [this](std::uint32_t slot) { return !at(slot).alive || at(slot).parent != kNone; });
+    if (runningStale_) {
+        std::erase_if(running_, [this](std::uint32_t slot) { return !at(slot).alive || at(slot).parent != kNone; });
+        runningStale_ = false;
+    }
     releaseRetired();
 }
 
-void TweenSystem::advanceRoot(std::uint32_t slot, double time) {
-    const Pass pass{slot, at(slot).generation, false};
-    const bool finished = goTo(slot, time, pass);
+void TweenSystem::advanceRoot(std::uint32_t slot, State& s, double time) {
+    const Pass pass{slot, s.generation, false};
+    const bool finished = goTo(slot, s, time, pass);
     if (finished && holds(pass)) end(slot, true);
 }
 
@@ -208,44 +210,53 @@ bool TweenSystem::holds(const Pass& pass) const {
     return root.alive && root.generation == pass.generation;
 }
 
-bool TweenSystem::call(const std::function<void()>& fn, const Pass& pass) {
-    if (fn && !pass.silent) fn();
-    return holds(pass);
-}
-
-bool TweenSystem::goTo(std::uint32_t slot, double time, const Pass& pass) {
-    State& s = at(slot);
-    if (s.target && s.target->destroyPending()) {
-        // Its object goes at the end of this frame: end quietly now rather than touch it again.
+bool TweenSystem::call(const State& owner, const std::function<void()>& fn, const Pass& pass) {
+    if (!fn || pass.silent) return true;
+    if (doomed(owner)) {
         end(pass.root, false);
         return false;
     }
+    fn();
+    return holds(pass);
+}
+
+bool TweenSystem::doomed(const State& s) {
+    // Destroy() takes effect at the end of the frame; from the call on, the object's tweens may still
+    // move it this frame, but run none of their callbacks.
+    return s.target && s.target->destroyPending();
+}
+
+bool TweenSystem::goTo(std::uint32_t slot, State& s, double time, const Pass& pass) {
     s.time = time;
     double active = time - s.delay;
     if (active < 0) {
         if (!s.started) return false;
         active = 0;  // a sequence playing backwards brings it back to its start
     }
-    if (!s.started) {
-        s.started = true;
-        tween_detail::captureStart(s);
-        if (!call(s.onStart, pass)) return false;
-    }
+    if (!s.started && !begin(s, pass)) return false;
     const LoopPosition pos = tween_detail::loopPosition(s, active);
     if (s.kind == Kind::Sequence) {
         if (!playSteps(slot, active, pos, pass)) return false;
     } else {
-        tween_detail::applyValue(s, pos);
+        tween_detail::applyValue(s, static_cast<float>(pos.backward ? 1.0 - pos.fraction : pos.fraction));
     }
-    if (!call(s.onUpdate, pass)) return false;
+    if (s.onUpdate && !call(s, s.onUpdate, pass)) return false;
     return pos.finished;
+}
+
+bool TweenSystem::begin(State& s, const Pass& pass) {
+    s.started = true;
+    s.rate = s.duration > 0.0 ? 1.0 / s.duration : 0.0;
+    s.curve = easeFunction(s.ease);
+    tween_detail::captureStart(s);
+    return call(s, s.onStart, pass);
 }
 
 void TweenSystem::end(std::uint32_t slot, bool runComplete) {
     State& s = at(slot);
     if (!s.alive) return;
     markDead(slot);
-    if (runComplete && s.onComplete) {
+    if (runComplete && s.onComplete && !doomed(s)) {
         Busy busy(*this);
         s.onComplete();
     }
@@ -255,7 +266,7 @@ void TweenSystem::end(std::uint32_t slot, bool runComplete) {
 void TweenSystem::jumpToEnd(std::uint32_t slot) {
     State& s = at(slot);
     Busy busy(*this);
-    goTo(slot, tween_detail::kPastEnd, Pass{slot, s.generation, true});
+    goTo(slot, s, tween_detail::kPastEnd, Pass{slot, s.generation, true});
 }
 
 // --- control
@@ -279,7 +290,7 @@ void TweenSystem::restart(std::uint32_t slot, std::uint32_t generation) {
     }
     if (s->started) {
         Busy busy(*this);
-        goTo(slot, 0.0, Pass{slot, generation, true});
+        goTo(slot, *s, 0.0, Pass{slot, generation, true});
         if (!live(slot, generation)) return;
     }
     s->time = 0;
@@ -353,11 +364,15 @@ std::size_t TweenSystem::activeCount() const {
 // --- lifetime of what tweens drive
 
 void TweenSystem::objectDestroyed(World&, GameObject& object) {
-    if (byTarget_.find(&object) == byTarget_.end()) return;
-    std::vector<std::uint64_t> roots;
-    rootsOf(&object, roots);
-    for (std::uint64_t r : roots)
-        if (live(slotOf(r), generationOf(r))) end(slotOf(r), false);
+    auto it = byTarget_.find(&object);
+    if (it == byTarget_.end()) return;
+    if (it->second != kNone) {
+        std::vector<std::uint64_t> roots;
+        rootsOf(&object, roots);
+        for (std::uint64_t r : roots)
+            if (live(slotOf(r), generationOf(r))) end(slotOf(r), false);
+    }
+    byTarget_.erase(&object);
 }
 
 void TweenSystem::componentDestroyed(World&, Component& component) {
@@ -377,6 +392,7 @@ void TweenSystem::shutdown(World&) {
     for (std::uint32_t slot : running_)
         if (at(slot).alive && at(slot).parent == kNone) end(slot, false);
     running_.clear();
+    runningStale_ = false;
     releaseRetired();
 }
 

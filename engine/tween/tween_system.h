@@ -85,11 +85,15 @@ private:
     std::uint32_t acquire();
     std::uint32_t rootOf(std::uint32_t slot) const;
     bool holds(const Pass& pass) const;
-    bool call(const std::function<void()>& fn, const Pass& pass);
+    /// Runs a callback of `owner` unless the pass is silent; false when the pass's tween ended meanwhile.
+    bool call(const State& owner, const std::function<void()>& fn, const Pass& pass);
+    static bool doomed(const State& s);
 
-    void advanceRoot(std::uint32_t slot, double time);
-    /// Brings a tween to `time` seconds after its start; true when that is its end.
-    bool goTo(std::uint32_t slot, double time, const Pass& pass);
+    void advanceRoot(std::uint32_t slot, State& s, double time);
+    /// Brings tween `slot` (state `s`) to `time` seconds after its start; true when that is its end.
+    bool goTo(std::uint32_t slot, State& s, double time, const Pass& pass);
+    /// Starts a tween: reads its start values and runs onStart.
+    bool begin(State& s, const Pass& pass);
     /// Ends a root tween: it becomes stale at once, then its completion callback may run.
     void end(std::uint32_t slot, bool runComplete);
     void jumpToEnd(std::uint32_t slot);
@@ -115,7 +119,8 @@ private:
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> retired_;  // ended, back in the pool after the next frame's pass
     std::vector<std::uint32_t> running_;  // root tweens in the order they were made
-    std::unordered_map<const GameObject*, std::uint32_t> byTarget_;  // first tween of each bound object
+    std::unordered_map<const GameObject*, std::uint32_t> byTarget_;  // first tween of each bound object, or kNone
+    bool runningStale_ = false;           // running_ holds ended tweens or steps of sequences
     int busy_ = 0;
 };
 

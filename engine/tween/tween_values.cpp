@@ -1,10 +1,8 @@
 // What each kind of tween reads when it starts and writes as it plays.
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween/tween_handle.h"
 #include "engine/tween/tween_state.h"
 
 namespace eng::tween_detail {
@@ -23,7 +21,6 @@ float hop(float t, int count) {
 }
 
 Vec3 withAxes(Vec3 current, Vec3 value, std::uint8_t axes) {
-    if (axes == AxisAll) return value;
     if (axes & AxisX) current.x = value.x;
     if (axes & AxisY) current.y = value.y;
     if (axes & AxisZ) current.z = value.z;
@@ -41,8 +38,10 @@ Vec3 positionOf(TweenState& s) {
 
 void setPosition(TweenState& s, Vec3 p) {
     Transform& t = transformOf(s);
-    if (isLocal(s.kind)) t.setLocalPosition(withAxes(t.localPosition(), p, s.axes));
-    else t.setPosition(withAxes(t.position(), p, s.axes));
+    const bool local = isLocal(s.kind);
+    if (s.axes != AxisAll) p = withAxes(local ? t.localPosition() : t.position(), p, s.axes);
+    if (local) t.setLocalPosition(p);
+    else t.setPosition(p);
 }
 
 }  // namespace
@@ -59,26 +58,6 @@ void recycle(TweenState& s) {
     s.path = std::move(path);
 }
 
-LoopPosition loopPosition(const TweenState& s, double activeTime) {
-    LoopPosition p;
-    const double d = s.duration;
-    if (d <= 0.0) {
-        p.finished = s.loops >= 0;
-        p.loop = std::max(s.loops, 1) - 1;
-        p.fraction = 1.0;
-    } else if (s.loops >= 0 && activeTime >= d * s.loops) {
-        p.finished = true;
-        p.loop = std::max(s.loops, 1) - 1;
-        p.fraction = 1.0;
-    } else {
-        const double n = std::floor(std::min(activeTime / d, 1e9));
-        p.loop = static_cast<int>(n);
-        p.fraction = std::clamp(activeTime / d - n, 0.0, 1.0);
-    }
-    p.backward = s.loopType == LoopType::Yoyo && p.loop % 2 == 1;
-    return p;
-}
-
 void captureStart(TweenState& s) {
     switch (s.kind) {
         case Kind::Move: case Kind::LocalMove: case Kind::Jump: case Kind::LocalJump:
@@ -93,12 +72,17 @@ void captureStart(TweenState& s) {
     }
 }
 
-void applyValue(TweenState& s, const LoopPosition& pos) {
-    const float t = static_cast<float>(pos.backward ? 1.0 - pos.fraction : pos.fraction);
-    const float e = evaluate(s.ease, t);
+void applyValue(TweenState& s, float t) {
+    const float e = evaluate(s.curve, t);
     switch (s.kind) {
-        case Kind::Move: case Kind::LocalMove:
-            setPosition(s, mix(s.from, s.to, e));
+        // The common whole-vector moves write straight through: this is the hottest line of a frame.
+        case Kind::Move:
+            if (s.axes == AxisAll) transformOf(s).setPosition(mix(s.from, s.to, e));
+            else setPosition(s, mix(s.from, s.to, e));
+            break;
+        case Kind::LocalMove:
+            if (s.axes == AxisAll) transformOf(s).setLocalPosition(mix(s.from, s.to, e));
+            else setPosition(s, mix(s.from, s.to, e));
             break;
         case Kind::Jump: case Kind::LocalJump: {
             Vec3 p = mix(s.from, s.to, e);
