@@ -2,6 +2,16 @@
 
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
+#include "game/level/confetti_burst.h"
+#include "game/level/gameplay_manager.h"
+#include "game/level/level_manager.h"
+#include "game/level/level_tasks_manager.h"
+#include "game/level/reward_multiplier.h"
+#include "game/level/staging_effects.h"
+#include "game/level/staging_tasks.h"
+#include "game/level/tap_task.h"
+#include "game/level/test_ads.h"
+#include "game/level/ui_manager.h"
 #include "game/shell/haptic_manager.h"
 #include "game/shell/optimize_for_mobile.h"
 #include "game/shell/performance_settings.h"
@@ -12,6 +22,24 @@ void registerGameTypes(eng::TypeRegistry& r) {
     r.add<PerformanceSettings>("PerformanceSettings");
     r.add<HapticManager>("HapticManager");
     r.add<MobileOptimization::OptimizeForMobile>("OptimizeForMobile");
+    r.add<LevelManager>("LevelManager");
+    r.add<GameplayManager>("GameplayManager");
+    r.add<LevelTasksManager>("LevelTasksManager");
+    r.add<UIManager>("UIManager");
+    r.add<RewardMultiplier>("RewardMultiplier");
+    r.add<ConfettiBurst>("ConfettiBurst");
+    r.add<CameraModifier>("CameraModifier");
+    r.add<LevelEnding>("LevelEnding");
+    r.add<FinalLook>("FinalLook");
+    r.add<GenieLamp>("GenieLamp");
+    r.add<Sparkles>("Sparkles");
+    r.add<EmojiesHandler>("EmojiesHandler");
+    r.add<LevelIntro>("LevelIntro");
+    r.add<AnimatorManipulator>("AnimatorManipulator");
+    r.add<AdditionalTask>("AdditionalTask");
+    r.add<SpriteDeactivation>("SpriteDeactivation");
+    r.add<TestAds>("TestAds");
+    r.add<TapTask>("TapTask");
 }
 void installGameSystems(eng::World&) {}
 

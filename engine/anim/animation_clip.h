@@ -7,10 +7,11 @@
 //     "events": [ { "time": 0.5, "method": "PlaySound", "arg": 2 } ] }
 //
 // "path" is relative to the animated object ("" or absent: the object itself). Properties:
-// position.x/y, rotation.z, scale.x/y, scale (both), alpha, color.r/g/b/a (of the SpriteRenderer),
-// active. A key's optional third element shapes the way to the next key: "linear" (default),
-// "step" (hold until the next key) or "ease" (ease-in-out); "active" always steps. "length"
-// defaults to the last key or event, "loop" to false, "arg" to none.
+// position.x/y (of a UI element: its anchored position, reference pixels with y down), rotation.z,
+// scale.x/y, scale (both), alpha, color.r/g/b/a (of the SpriteRenderer), active. A key's optional
+// third element shapes the way to the next key: "linear" (default), "step" (hold until the next
+// key) or "ease" (ease-in-out); "active" always steps. "length" defaults to the last key or event,
+// "loop" to false, "arg" to none.
 #include <memory>
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/data/registry.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 
 namespace eng {
 namespace {
@@ -35,6 +36,7 @@ void ClipPlayer::bind(GameObject& owner, const AnimContext& ctx) {
         Transform* t = owner.transform()->Find(curve.path);
         Binding& b = bindings_[i];
         b.object = t ? t->gameObject() : nullptr;
+        b.rect = b.object ? b.object->GetComponent<ui::RectTransform>() : nullptr;
         if (b.object && curve.needsSprite()) {
             b.sprite = b.object->GetComponent<SpriteRenderer>();
             if (!b.sprite) b.object = nullptr;
@@ -56,8 +58,14 @@ void ClipPlayer::apply(GameObject& owner, const AnimContext& ctx) {
         Transform* t = b.object->transform();
         Vec3 p = t->localPosition(), s = t->localScale();
         switch (curve.property) {
-            case AnimProperty::PositionX: t->setLocalPosition({v, p.y, p.z}); break;
-            case AnimProperty::PositionY: t->setLocalPosition({p.x, v, p.z}); break;
+            case AnimProperty::PositionX:
+                if (b.rect) b.rect->anchoredPosition.x = v;
+                else t->setLocalPosition({v, p.y, p.z});
+                break;
+            case AnimProperty::PositionY:
+                if (b.rect) b.rect->anchoredPosition.y = v;
+                else t->setLocalPosition({p.x, v, p.z});
+                break;
             case AnimProperty::RotationZ: t->setLocalEulerZ(v); break;
             case AnimProperty::ScaleX: t->setLocalScale({v, s.y, s.z}); break;
             case AnimProperty::ScaleY: t->setLocalScale({s.x, v, s.z}); break;

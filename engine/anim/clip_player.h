@@ -12,6 +12,9 @@ namespace eng {
 
 class GameObject;
 class SpriteRenderer;
+namespace ui {
+class RectTransform;
+}
 
 class ClipPlayer {
 public:
@@ -33,6 +36,7 @@ private:
     struct Binding {
         GameObject* object = nullptr;
         SpriteRenderer* sprite = nullptr;
+        ui::RectTransform* rect = nullptr;  // a UI element's position is its anchored position
     };
     void bind(GameObject& owner, const AnimContext& ctx);
     void apply(GameObject& owner, const AnimContext& ctx);

@@ -1,0 +1,62 @@
+// The rate-us panel and the store's in-app review.
+#include <memory>
+#include <optional>
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/in_app_review.h"
+#include "game/level/ad_constants.h"
+#include "game/level/level_analytics.h"
+#include "game/level/ui_manager.h"
+#include "game/level/wait_and_action.h"
+
+namespace glowcare {
+namespace {
+constexpr int kStarsForReview = 4;
+constexpr float kHideAfterRating = 1;
+}  // namespace
+
+void UIManager::openRateUs() {
+    for (eng::GameObject* star : stars) eng::SetActive(star, false);
+    eng::SetActive(feedbackPanel, true);
+    eng::Time::setTimeScale(0);
+}
+
+void UIManager::RateNow(int rateVal) {
+    rateStar = rateVal;
+    for (std::size_t i = 0; i < stars.size(); ++i) eng::SetActive(stars[i], static_cast<int>(i) <= rateVal - 1);
+}
+
+void UIManager::RateGameNow() {
+    eng::Time::setTimeScale(1);
+    if (rateStar >= kStarsForReview) StartRoutine(inAppReview());
+    LevelAnalytics::RatingSent(rateStar);
+    AdConstants::showRateUs = false;
+    StartRoutine(waitAndAct(kHideAfterRating, [this] { HideRateUspanel(); }));
+}
+
+void UIManager::HideRateUspanel() {
+    eng::SetActive(feedbackPanel, false);
+    eng::Time::setTimeScale(1);
+}
+
+eng::Routine UIManager::inAppReview() {
+    eng::InAppReview* store = eng::InAppReview::of(eng::world());
+    if (!store) co_return;
+    struct Answer {
+        bool done = false;
+        std::string error;
+        std::optional<eng::ReviewInfo> info;
+    };
+    auto request = std::make_shared<Answer>();
+    store->requestReviewFlow([request](const std::string& error, std::optional<eng::ReviewInfo> info) {
+        *request = {true, error, std::move(info)};
+    });
+    co_await eng::until([request] { return request->done; });
+    if (!request->error.empty() || !request->info) co_return;
+    auto launched = std::make_shared<bool>(false);
+    store->launchReviewFlow(*request->info, [launched](const std::string&) { *launched = true; });
+    co_await eng::until([launched] { return *launched; });
+}
+
+}  // namespace glowcare
