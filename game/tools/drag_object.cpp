@@ -1,0 +1,37 @@
+#include "game/tools/drag_object.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+
+namespace glowcare {
+
+void stopFoamBottleAnimator(eng::GameObject& object) {
+    if (object.name() != "FoamBottle") return;
+    if (auto* animator = object.GetComponent<eng::Animator>()) animator->setEnabled(false);
+}
+
+DragObject::DragObject()
+    : DragTool({.pressGated = false, .dragGated = false, .quietPress = true, .restPoint = RestPoint::LocalStart}) {}
+
+void DragObject::Start() {
+    DragTool::Start();
+    Curr_Sp = GetComponent<eng::SpriteRenderer>();
+    Sort = Curr_Sp ? Curr_Sp->sortingOrder : 0;
+    Child_Sp = transform()->childCount() > 0 ? transform()->GetChild(0)->gameObject()->GetComponent<eng::SpriteRenderer>()
+                                             : nullptr;
+}
+
+void DragObject::onPressed() {
+    if (Curr_Sp) Curr_Sp->sortingOrder = kHeldOrder;
+    if (Child_Sp) Child_Sp->sortingOrder = kHeldOrder - 1;
+}
+
+void DragObject::onReturned() {
+    if (Curr_Sp) Curr_Sp->sortingOrder = Sort;
+    if (Child_Sp) Child_Sp->sortingOrder = Sort - 1;
+}
+
+DragObjectWithAnim::DragObjectWithAnim()
+    : DragTool({.pressGated = false, .dragGated = false, .quietPress = true}) {}
+
+}  // namespace glowcare

@@ -1,0 +1,51 @@
+#pragma once
+// Props that are only moved about (a bottle, a box): no lock, no sound, no haptic, no check.
+// DragObject draws above the scene while held; DragObjectWithAnim is the spray bottle, whose rest
+// point is its controller's destPos and which shows its spray while dragged.
+#include <string>
+
+#include "engine/render/sprite_renderer.h"
+#include "game/tools/drag_tool.h"
+#include "game/tools/task_controller.h"
+
+namespace glowcare {
+
+/// The animator of an object named "FoamBottle" stops when the object is let go.
+void stopFoamBottleAnimator(eng::GameObject& object);
+
+class DragObject : public DragTool {
+public:
+    static constexpr int kHeldOrder = 50;
+
+    eng::SpriteRenderer* Curr_Sp = nullptr;
+    int Sort = 0;
+    eng::SpriteRenderer* Child_Sp = nullptr;
+
+    DragObject();
+    static void fields(eng::Fields<DragObject> f) { DragTool::fields(f); }
+
+    void Start() override;
+
+protected:
+    void onPressed() override;
+    void onReleased() override { stopFoamBottleAnimator(*gameObject()); }
+    void onReturned() override;
+};
+
+class DragObjectWithAnim : public DragTool {
+public:
+    TaskController* controller = nullptr;
+
+    DragObjectWithAnim();
+    static void fields(eng::Fields<DragObjectWithAnim> f) {
+        DragTool::fields(f);
+        f.add("controller", &DragObjectWithAnim::controller);
+        f.add("sprayAnim", &DragObjectWithAnim::effectObject);
+    }
+
+protected:
+    const TaskController* restController() const override { return controller; }
+    void onReleased() override { stopFoamBottleAnimator(*gameObject()); }
+};
+
+}  // namespace glowcare

@@ -1,0 +1,108 @@
+#include "game/tools/drag_tool.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/data/prefs.h"
+#include "engine/input/pointer_event.h"
+#include "engine/tween/tween.h"
+#include "game/level/level_audio.h"
+#include "game/shell/haptic_manager.h"
+#include "game/tools/task_controller.h"
+
+namespace glowcare {
+
+bool soundSwitchOn() {
+    auto* prefs = eng::world().system<eng::Prefs>();
+    return prefs && prefs->GetInt("Sound") == 1;
+}
+
+const char* firstMissing(std::initializer_list<RequiredRef> refs) {
+    for (const RequiredRef& r : refs)
+        if (!r.value) return r.name;
+    return nullptr;
+}
+
+void DragTool::Start() {
+    if (const char* missing = missingReference()) {
+        eng::Log::error(gameObject()->path() + ": the tool has no '" + missing + "' in the level data; it stays where it is");
+        wired_ = false;
+    }
+    _cam = eng::Camera::main();
+    if (!_cam) eng::Log::error("DragTool on '" + gameObject()->path() + "': no camera; the tool cannot follow the finger");
+    switch (traits_.restPoint) {
+    case RestPoint::ControllerDest:
+        if (const TaskController* c = restController()) Pos = {c->destPos.x, c->destPos.y, 0};
+        else eng::Log::error("DragTool on '" + gameObject()->path() + "': no controller to take the rest point from");
+        break;
+    case RestPoint::WorldStart: Pos = transform()->position(); break;
+    case RestPoint::LocalStart: Pos = transform()->localPosition(); break;
+    }
+}
+
+eng::Vec3 DragTool::pointerWorld(const eng::PointerEventData& e) const {
+    return _cam->ScreenToWorldPoint({e.screenPosition, screenPoint.z});
+}
+
+void DragTool::OnPointerDown(const eng::PointerEventData& e) {
+    if ((traits_.pressGated && !canDrag) || !_cam || !wired_) return;
+    offset = transform()->position() - pointerWorld(e);
+    if (!traits_.quietPress) {
+        if (auto* haptics = HapticManager::Instance()) haptics->PlaySoftHaptics();
+        playOneShot(ClipType::itemPick);
+    }
+    onPressed();
+}
+
+void DragTool::OnPointerDrag(const eng::PointerEventData& e) {
+    if ((traits_.dragGated && !canDrag) || !_cam || !wired_) return;
+    eng::Vec3 p = pointerWorld(e) + offset;
+    if (traits_.clamped) {
+        p.x = std::clamp(p.x, minBounds.x, maxBounds.x);
+        p.y = std::clamp(p.y, minBounds.y, maxBounds.y);
+    }
+    transform()->setPosition(p);
+    if (effectObject) effectObject->SetActive(true);
+    startWorkingSound();
+    onDragFrame();
+}
+
+void DragTool::startWorkingSound() {
+    if (traits_.sound == WorkingSound::None || !workingSound) return;
+    if (traits_.soundNeedsPlayAudio && !playAudio) return;
+    if (workingSound->isPlaying() || !soundSwitchOn()) return;
+    if (traits_.sound == WorkingSound::Restart) workingSound->Play();
+    else workingSound->PlayOneShot(workingSound->clip);
+}
+
+void DragTool::OnPointerUp(const eng::PointerEventData&) {
+    if (!wired_) return;
+    if (workingSound) workingSound->Stop();
+    if (effectObject) effectObject->SetActive(false);
+    onReleased();
+    if (traits_.releaseGated && !canDrag) return;
+    returnHome();
+}
+
+void DragTool::returnHome() {
+    // Bound to this tool's transform, so destroying the tool ends the tween and its callback.
+    auto landed = [this] {
+        transform()->setLocalPosition(Pos);
+        onReturned();
+    };
+    if (traits_.returnMove == ReturnMove::Jump)
+        eng::tween::localJump(transform(), Pos, kJumpHeight, 1, kReturnSeconds).onComplete(landed);
+    else
+        eng::tween::localMove(transform(), Pos, kReturnSeconds).onComplete(landed);
+}
+
+void DragTool::forceReturn(bool lock, float seconds) {
+    eng::tween::localJump(transform(), Pos, kJumpHeight, 1, seconds).onComplete([this, lock] {
+        transform()->setLocalPosition(Pos);
+        if (lock) canDrag = false;
+    });
+}
+
+}  // namespace glowcare

@@ -1,0 +1,253 @@
+#include "game/tools/pick_and_drop_tasks.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/tween/tween.h"
+#include "game/level/level_audio.h"
+#include "game/level/wait_and_action.h"
+#include "game/shell/haptic_manager.h"
+#include "game/tools/pick_and_drop_tools.h"
+#include "game/tools/step_fade.h"
+
+namespace glowcare {
+namespace {
+
+void softHaptic() {
+    if (auto* haptics = HapticManager::Instance()) haptics->PlaySoftHaptics();
+}
+
+void successHaptic() {
+    if (auto* haptics = HapticManager::Instance()) haptics->PlaySuccesHaptics();
+}
+
+}  // namespace
+
+void dropPiece(eng::Component* piece) {
+    if (!piece) return;
+    if (auto* body = piece->GetComponent<eng::Rigidbody2D>()) body->bodyType = eng::RigidbodyType2D::Dynamic;
+    else eng::Log::warning(piece->gameObject()->path() + ": a dropped piece has no Rigidbody2D to fall with");
+}
+
+void TrashInteractor::fields(eng::Fields<TrashInteractor> f) {
+    f.add("dragTool", &TrashInteractor::dragTool);
+    f.add("Tag", &TrashInteractor::Tag);
+    f.add("trashObj", &TrashInteractor::trashObj);
+    f.add("pickedTrash", &TrashInteractor::pickedTrash);
+    f.add("waitTime", &TrashInteractor::waitTime);
+    f.add("canPickAnother", &TrashInteractor::canPickAnother);
+    f.add("taskCompleted", &TrashInteractor::taskCompleted);
+}
+
+void ClippedMass::fields(eng::Fields<ClippedMass> f) {
+    f.add("tweezerController", &ClippedMass::tweezerController);
+    f.add("mass", &ClippedMass::mass);
+    f.add("clippedMass1", &ClippedMass::clippedMass1);
+    f.add("clippedMass2", &ClippedMass::clippedMass2);
+    f.add("toolDrag", &ClippedMass::toolDrag);
+    f.add("isClipped", &ClippedMass::isClipped);
+}
+
+void WaxClipperInteractor::fields(eng::Fields<WaxClipperInteractor> f) {
+    f.add("waxController", &WaxClipperInteractor::waxController);
+    f.add("wax", &WaxClipperInteractor::wax);
+    f.add("tutorial", &WaxClipperInteractor::tutorial);
+    f.add("waxOut", &WaxClipperInteractor::waxOut);
+    f.add("toolDrag", &WaxClipperInteractor::toolDrag);
+    f.add("isClipped", &WaxClipperInteractor::isClipped);
+}
+
+void NailCutterController::fields(eng::Fields<NailCutterController> f) {
+    TaskController::fields(f);
+    f.add("allNails", &NailCutterController::allNails);
+    f.add("cutter", &NailCutterController::holder);
+    f.add("colObbj", &NailCutterController::colObbj);
+    f.add("cuttedNailCount", &NailCutterController::cuttedNailCount);
+}
+
+void Nails::fields(eng::Fields<Nails> f) {
+    f.add("cuttedNail", &Nails::cuttedNail);
+    f.add("nailController", &Nails::nailController);
+    f.add("precisePos", &Nails::precisePos);
+    f.add("isCutted", &Nails::isCutted);
+}
+
+// --- trash picking
+
+void TrashInteractor::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!other.CompareTag(Tag) || !canPickAnother) return;
+    for (eng::SpriteRenderer* copy : trashObj) {
+        if (!copy || copy->name() != other.name()) continue;
+        other.gameObject()->SetActive(false);
+        copy->gameObject()->SetActive(true);
+        canPickAnother = false;
+        playOneShot(ClipType::DirtPick);
+        pickedTrash += 1;
+        if (dragTool) dragTool->PickTrash(true);
+        StartRoutine(waitAndAct(waitTime, [this, copy] { drop(copy); }));
+    }
+}
+
+void TrashInteractor::drop(eng::SpriteRenderer* copy) {
+    dropPiece(copy);
+    if (dragTool) dragTool->PickTrash(false);
+    canPickAnother = true;
+    // The copy is a child of the tweezer, like this trigger, so the tween never outlives `this`.
+    eng::tween::fade(copy, 0, kFadeSeconds).onComplete([this, copy] {
+        copy->gameObject()->SetActive(false);
+        if (pickedTrash < static_cast<int>(trashObj.size()) || taskCompleted) return;
+        taskCompleted = true;
+        if (dragTool && dragTool->trashManager) dragTool->trashManager->TrashRemoved();
+    });
+}
+
+// --- mass clipping
+
+void TweezerController::CheckCompleted() {
+    clippedMassCount += 1;
+    if (clippedMassCount < totalMasses || !closeOnce()) return;
+    successHaptic();
+    WaitAndAction(kHomeDelay, [this] { bringHome([this] { slideOut(); }); });
+}
+
+void ClippedMass::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!other.CompareTag("Tweezer") || isClipped) return;
+    isClipped = true;
+    clipping = StartRoutine(clip());
+}
+
+void ClippedMass::hideBites() {
+    eng::SetActive(clippedMass1 ? clippedMass1->gameObject() : nullptr, false);
+    eng::SetActive(clippedMass2 ? clippedMass2->gameObject() : nullptr, false);
+}
+
+eng::Routine ClippedMass::clip() {
+    softHaptic();
+    playOneShot(ClipType::massClipper);
+    if (toolDrag) toolDrag->PlayAnimation();
+    eng::SetActive(mass, false);
+    if (clippedMass1) {
+        clippedMass1->gameObject()->SetActive(true);
+        StartRoutine(stepFadeOut(clippedMass1, kFadeStep, [this] { hideBites(); }));
+    }
+    co_await eng::seconds(kSecondBite);
+    if (toolDrag) toolDrag->PlayAnimation();
+    if (clippedMass2) {
+        clippedMass2->gameObject()->SetActive(true);
+        co_await stepFadeOut(clippedMass2, kFadeStep, [this] { hideBites(); });
+    }
+    if (tweezerController) tweezerController->CheckCompleted();
+}
+
+// --- wax clipping
+
+void WaxClipperController::OnEnable() {
+    TaskController::OnEnable();
+    eng::SetActive(col1, true);
+    eng::SetActive(col2, false);
+}
+
+void WaxClipperController::CheckCompleted() {
+    clippedWaxCount += 1;
+    if (clippedWaxCount < totalWax) {
+        eng::SetActive(col1, false);
+        eng::SetActive(col2, true);
+        return;
+    }
+    if (!closeOnce()) return;
+    successHaptic();
+    WaitAndAction(kCloseDelay, [this] { slideOut(); });
+}
+
+void WaxClipperInteractor::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!other.CompareTag("WaxClipper") || isClipped) return;
+    isClipped = true;
+    playOneShot(ClipType::DirtPick);
+    eng::SetActive(tutorial, false);
+    clipping = StartRoutine(clip());
+}
+
+eng::Routine WaxClipperInteractor::clip() {
+    eng::SetActive(wax, false);
+    if (waxOut) waxOut->gameObject()->SetActive(true);
+    co_await eng::seconds(kStep);
+    if (toolDrag) toolDrag->ForceOriginalPos();
+    co_await eng::seconds(kStep);
+    dropPiece(waxOut);
+    co_await stepFadeOut(waxOut, kFadeStep);
+    if (waxController) waxController->CheckCompleted();
+}
+
+// --- inner ear wax
+
+void EarWaxInteractor::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!other.CompareTag("WaxClipper") || isClipped) return;
+    isClipped = true;
+    playOneShot(ClipType::DirtPick);
+    eng::SetActive(tutorial, false);
+    eng::SetActive(tool, false);
+    if (waxController) waxController->ClipWax();
+}
+
+void InnerEarWax::ClipWax() {
+    if (!closeOnce()) return;
+    eng::SetActive(clipperAnimTool, true);
+    if (anim) anim->setEnabled(true);
+    successHaptic();
+    StartRoutine(pullOut());
+}
+
+eng::Routine InnerEarWax::pullOut() {
+    co_await eng::seconds(kSoundDelay);
+    playOneShot(ClipType::waxClean);
+    co_await eng::seconds(kPullDelay - kSoundDelay);
+    auto done = [this] {
+        eng::SetActive(waxParent, false);
+        report();
+    };
+    if (!waxSprt) co_return done();
+    dropPiece(waxSprt);
+    eng::tween::fade(waxSprt, 0, kFadeSeconds).onComplete(done);
+}
+
+// --- nail cutting
+
+void NailCutterController::onArrived() { eng::SetActive(colObbj, true); }
+
+void NailCutterController::CheckCompleted() {
+    cuttedNailCount += 1;
+    if (cuttedNailCount < static_cast<int>(allNails.size()) || !closeOnce()) return;
+    successHaptic();
+    WaitAndAction(kHomeDelay, [this] { bringHome([this] { slideOut(); }); });
+}
+
+void Nails::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!other.CompareTag("NailCutter") || isCutted) return;
+    isCutted = true;
+    nailCutterTool = other.gameObject()->GetComponentInParent<NailCutterDrag>();
+    if (!nailCutterTool) return;
+    softHaptic();
+    nailCutterTool->PlayCuttingAnim();
+    playOneShot(ClipType::nailCut);
+    StartRoutine(waitAndAct(kCutDelay, [this] { dropCopy(); }));
+}
+
+void Nails::dropCopy() {
+    if (cuttedNail) {
+        if (eng::GameObject* copy = eng::Instantiate(*cuttedNail)) {
+            copy->transform()->setPosition(transform()->position() + precisePos);
+            copy->transform()->setEulerZ(transform()->eulerZ());
+        }
+    } else {
+        eng::Log::error(gameObject()->path() + ": the nail tip has no 'cuttedNail' template to drop");
+    }
+    if (nailController) nailController->CheckCompleted();
+    gameObject()->SetActive(false);
+}
+
+void DroppingNail::Start() {
+    if (!nailSpriteRenderer) nailSpriteRenderer = GetComponent<eng::SpriteRenderer>();
+    StartRoutine(stepFadeOut(nailSpriteRenderer, kFadeStep, [this] { eng::Destroy(gameObject()); }));
+}
+
+}  // namespace glowcare
