@@ -2,10 +2,13 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
 #include "monetization/sdk/logger_service.h"
+#include "monetization/sdk/monetization_preferences.h"
+#include "monetization/sdk/monetization_services.h"
 #include "monetization/sdk_setup.h"
 #include "services/analytics_sims.h"
 #include "services/services_host.h"
@@ -61,6 +64,29 @@ TEST_F(ServicesSetupTest, SetInternetOverridesReachability) {
     EXPECT_EQ(host.reachability().internetReachability(), ov::NetworkReachability::NotReachable);
     services::setInternet(true);
     EXPECT_NE(host.reachability().internetReachability(), ov::NetworkReachability::NotReachable);
+}
+
+TEST(ServicesWorkerTest, CompletionsFromTheWorkerReachTheSdkOnTheMainThread) {
+    ov::resetSdkState();
+    {
+        testing_support::TestWorld tw;
+        std::ofstream(tw.contentDir() / "services.json") << R"({"completions": "worker", "internet": "on"})";
+        services::installServices(tw.world(), {tw.contentDir() / "services.json", {}});
+        ov::MonetizationPreferences::PrivacyPolicy.Set(true);
+        ov::MonetizationServices::SDK::Initialize();
+        auto& recorder = tw.world().require<services::ServicesHost>().recorder();
+        auto activated = [&] {
+            for (auto& line : recorder.lines())
+                if (line["call"] == "ActivateAsync") return true;
+            return false;
+        };
+        for (int frame = 0; frame < 3000 && !activated(); ++frame) {
+            tw.step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        EXPECT_TRUE(activated()) << "dependency check, defaults, fetch and activation all came back";
+    }
+    ov::resetSdkState();
 }
 
 TEST(GameAnalyticsSimTest, BecomesReadyAfterItsDelayOnlyWhileOnline) {
