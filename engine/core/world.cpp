@@ -354,7 +354,11 @@ void World::DontDestroyOnLoad(GameObject* object) {
 void World::switchScene(std::unique_ptr<Scene> staged) {
     while (!activeScene_->roots_.empty()) destroyNow(*activeScene_->roots_.back());
     activeScene_ = std::move(staged);
-    for (std::size_t i = 0; i < activeScene_->roots_.size(); ++i) refreshActive(*activeScene_->roots_[i]);
+    // A root that marks itself to survive leaves the list while it wakes: walk a copy.
+    std::vector<GameObject*> roots;
+    roots.reserve(activeScene_->roots_.size());
+    for (auto& root : activeScene_->roots_) roots.push_back(root.get());
+    for (GameObject* root : roots) refreshActive(*root);
 }
 
 void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
