@@ -2,7 +2,9 @@
 
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
+#include "game/level/coins_animation.h"
 #include "game/level/confetti_burst.h"
+#include "game/level/ga_remote_config.h"
 #include "game/level/gameplay_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_tasks_manager.h"
@@ -12,9 +14,20 @@
 #include "game/level/tap_task.h"
 #include "game/level/test_ads.h"
 #include "game/level/ui_manager.h"
+#include "game/shell/anr_operation.h"
+#include "game/shell/audio_event.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/disable_game.h"
+#include "game/shell/dummy_splash_loading.h"
+#include "game/shell/game_loader.h"
 #include "game/shell/haptic_manager.h"
+#include "game/shell/loading_handler.h"
+#include "game/shell/main_menu_handler.h"
 #include "game/shell/optimize_for_mobile.h"
 #include "game/shell/performance_settings.h"
+#include "game/shell/persistent_object.h"
+#include "game/shell/pulse_tween.h"
+#include "game/shell/splash.h"
 
 namespace glowcare {
 
@@ -22,6 +35,19 @@ void registerGameTypes(eng::TypeRegistry& r) {
     r.add<PerformanceSettings>("PerformanceSettings");
     r.add<HapticManager>("HapticManager");
     r.add<MobileOptimization::OptimizeForMobile>("OptimizeForMobile");
+    r.add<GameLoader>("GameLoader");
+    r.add<Splash>("Splash");
+    r.add<LoadingHandler>("LoadingHandler");
+    r.add<DummySplashLoading>("DummySplashLoading");
+    r.add<DisableGame>("DisableGame");
+    r.add<ANROperation>("ANROperation");
+    r.add<PersistentObject>("PersistentObject");
+    r.add<PulseTween>("PulseTween");
+    r.add<AudioManager>("AudioManager");
+    r.add<AudioEvent>("AudioEvent");
+    r.add<MainMenuHandler>("MainMenuHandler");
+    r.add<CoinsAnimation>("CoinsAnimation");
+    r.add<GARemoteConfig>("GARemoteConfig");
     r.add<LevelManager>("LevelManager");
     r.add<GameplayManager>("GameplayManager");
     r.add<LevelTasksManager>("LevelTasksManager");

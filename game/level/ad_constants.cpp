@@ -1,0 +1,30 @@
+#include "game/level/ad_constants.h"
+
+#include "game/level/ad_requests.h"
+#include "monetization/sdk/monetization_preferences.h"
+#include "monetization/sdk/outside_services.h"
+
+namespace glowcare {
+
+void AdConstants::RemoveAdsForSession() {
+    ov::MonetizationPreferences::AdsRemovedForSession.Set(true);
+    AdRequests::Current().HideBanner();
+    AdRequests::Current().HideMRec();
+    ov::OutsideServices::firebaseAnalytics().LogEvent("RemoveAdsForSession");
+    ov::OutsideServices::gameAnalytics().NewDesignEvent("RemoveAdsForSession");
+}
+
+void AdConstants::ResetToDefaults() {
+    showRateUs = true;
+    adCount = 0;
+    showRemoveAdsAfterXLevels = 3;
+    showMRECAfterXLevels = 2;
+    inGameAdAfterXLevel = 6;
+    showCollapsibleUsAfterXLevels = 2;
+    showCollapsibleOnGameEnd = true;
+    rewardedLevel = false;
+    AdPriority = collapsibleStr;
+    completeImgIndex = 0;
+}
+
+}  // namespace glowcare
