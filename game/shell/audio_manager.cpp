@@ -39,9 +39,9 @@ AudioManager::AudioData* AudioManager::entry(ClipType type) {
 std::shared_ptr<eng::AudioClip> AudioManager::pickClip(AudioData& data) {
     const int count = static_cast<int>(data.Clips.size());
     if (count == 0) return nullptr;
-    if (data.Random) return data.Clips[std::uniform_int_distribution<int>(0, count - 1)(random_)];
+    if (data.Random) return data.Clips[static_cast<std::size_t>(std::uniform_int_distribution<int>(0, count - 1)(random_))].get();
     data.clipIndex = data.clipIndex < count - 1 ? std::max(data.clipIndex + 1, 0) : 0;
-    return data.Clips[static_cast<std::size_t>(data.clipIndex)];
+    return data.Clips[static_cast<std::size_t>(data.clipIndex)].get();
 }
 
 void AudioManager::PlaySFXOneShot(ClipType type) {

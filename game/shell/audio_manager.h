@@ -6,11 +6,11 @@
 #include <random>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/data/fields.h"
 #include "game/shell/clip_type.h"
+#include "game/shell/deferred_clip.h"
 
 namespace glowcare {
 
@@ -21,7 +21,7 @@ public:
         float Volume = 1;
         bool Random = false;
         bool Loop = false;
-        std::vector<std::shared_ptr<eng::AudioClip>> Clips;
+        std::vector<DeferredClip> Clips;
         int clipIndex = 0;
 
         static void fields(eng::Fields<AudioData> f) {

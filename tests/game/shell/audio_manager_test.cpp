@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/recording_backend.h"
+#include "engine/core/log.h"
 #include "engine/data/prefs.h"
 #include "game/shell/audio_manager.h"
 #include "support/test_wav.h"
@@ -23,6 +24,7 @@ constexpr const char* kScene = R"({"version":1,"objects":[
     {"ClipName":"Popit","Random":true,"Clips":["sounds/a","sounds/b","sounds/c"]},
     {"ClipName":"hairComb","Loop":true,"Clips":["sounds/long"]},
     {"ClipName":"waterSuck","Clips":["sounds/long"]},
+    {"ClipName":"Wax","Clips":["sounds/missing"]},
     {"ClipName":"BGGameplay","Volume":0.5,"Loop":true,"Clips":["sounds/long"]}]}]}]})";
 
 class AudioManagerTest : public ::testing::Test {
@@ -45,6 +47,7 @@ protected:
     }
     int voices() const { return recording->mixer().activeCount(); }
 
+    eng::LogCapture log;
     TestWorld tw;
     AudioManager* audio = nullptr;
     eng::RecordingBackend* recording = nullptr;
@@ -80,9 +83,13 @@ TEST_F(AudioManagerTest, EffectsPlayOnlyWhileSoundIsStoredAsOne) {
         audio->StopSFX();
     }
     recording->clearRecords();
-    // Types without an entry do nothing at all.
+    // A type without an entry, or whose sound is missing (logged at load), plays nothing.
     audio->PlaySFXOneShot(ClipType::Mole);
+    audio->PlaySFXOneShot(ClipType::Wax);
+    audio->PlaySFX(ClipType::Wax);
     EXPECT_TRUE(played(Kind::OneShot).empty());
+    EXPECT_TRUE(played(Kind::Play).empty());
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "no sound 'sounds/missing'"));
 }
 
 TEST_F(AudioManagerTest, PlaySFXReplacesWhileOneShotsOverlap) {

@@ -42,7 +42,7 @@ TEST(BootFlowTest, TheBootSceneGoesToSplashAndKeepsItsServices) {
     for (auto& entry : AudioManager::Instance()->m_AudioData) {
         types.insert(static_cast<int>(entry.ClipName));
         ASSERT_FALSE(entry.Clips.empty());
-        for (auto& clip : entry.Clips) EXPECT_TRUE(clip && clip->frames() > 0) << static_cast<int>(entry.ClipName);
+        for (auto& clip : entry.Clips) EXPECT_TRUE(clip.get() && clip.get()->frames() > 0) << clip.path();
     }
     EXPECT_EQ(types.size(), 34u);
     EXPECT_EQ(*types.begin(), 0);
