@@ -3,7 +3,13 @@
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
 #include "engine/data/scene_manager.h"
+#include "monetization/ads/ads_manager.h"
+#include "monetization/ads/ads_test_panel.h"
+#include "monetization/ads/avoid_app_open.h"
+#include "monetization/ads/rewarded_ad_adapter.h"
 #include "monetization/analytics/analytics_manager.h"
+#include "monetization/consent/consent_manager.h"
+#include "monetization/consent/consent_preferences_button.h"
 #include "monetization/consent/privacy_policy_panel.h"
 #include "monetization/internet/internet_panel_manager.h"
 #include "monetization/internet/internet_panel_object.h"
@@ -41,6 +47,10 @@ void registerSdkTypes(eng::TypeRegistry& r) {
     r.add<MonetizationDebugger>("MonetizationDebugger");
     r.add<PrivacyPolicyPanel>("PrivacyPolicyPanel");
     r.add<InternetPanelObject>("InternetPanelObject");
+    r.add<AvoidAppOpen>("AvoidAppOpen");
+    r.add<RewardedAdAdapter>("RewardedAdAdapter");
+    r.add<AdsTestPanel>("AdsTestPanel");
+    r.add<ConsentPreferencesButton>("ConsentPreferencesButton");
 }
 
 void installSdkSystems(eng::World& world) { world.addSystem<MonetizationStartup>(world); }
@@ -54,6 +64,9 @@ void resetSdkState() {
     InternetPanelManager::reset();
     MonetizationRuntime::OnAppFocus.clear();
     MonetizationInitializeOnLoad::reset();
+    AdsManager::reset();
+    AvoidAppOpen::flag = true;
+    ConsentManager::reset();
 }
 
 }  // namespace ov

@@ -11,7 +11,7 @@ void registerSdkTypes(eng::TypeRegistry& registry);
 /// activates AppMetrica now, before the first scene, and runs the start-up after the first scene
 /// has loaded. The SDK's process-wide state is reset when the world shuts down.
 void installSdkSystems(eng::World& world);
-/// Back to a fresh process: queues, delayed actions, analytics, remote settings, panels' handlers
-/// and the start-up guard.
+/// Back to a fresh process: queues, delayed actions, analytics, remote settings, panels' handlers,
+/// the start-up guard, the ad registries and pacing, and the consent flow.
 void resetSdkState();
 }  // namespace ov

@@ -100,6 +100,16 @@ void AdjustSim::TrackAdRevenue(const ov::AdjustAdRevenue& r) {
                             {"placement", r.AdRevenuePlacement}});
 }
 
+void AdjustSim::TrackThirdPartySharing(const ov::AdjustThirdPartySharing& sharing) {
+    eng::OrderedJson options = eng::OrderedJson::array();
+    for (auto& [partner, key, value] : sharing.GranularOptions) options.push_back({{"partner", partner}, {"key", key}, {"value", value}});
+    deps_.recorder->record("Adjust", "TrackThirdPartySharing",
+                           {{"enabled", sharing.IsEnabled ? eng::OrderedJson(*sharing.IsEnabled) : eng::OrderedJson(nullptr)},
+                            {"granularOptions", options}});
+}
+
+void GameAnalyticsSim::SubscribeMaxImpressions() { deps_.recorder->record("GameAnalytics", "SubscribeMaxImpressions"); }
+
 void GameAnalyticsSim::Initialize() {
     deps_.recorder->record("GameAnalytics", "Initialize");
     if (initialized_.exchange(true) || !readyAfter_) return;

@@ -33,6 +33,7 @@ public:
         : attribution_(config.attribution), latency_(config.attributionLatency), deps_(std::move(deps)) {}
     void InitSdk(const ov::AdjustConfig& config) override;
     void TrackAdRevenue(const ov::AdjustAdRevenue& revenue) override;
+    void TrackThirdPartySharing(const ov::AdjustThirdPartySharing& sharing) override;
 
 private:
     void deliverAttribution(std::function<void(const std::string&)> onChanged, double delay);
@@ -48,6 +49,7 @@ public:
           values_(config.gameAnalyticsValues.begin(), config.gameAnalyticsValues.end()),
           deps_(std::move(deps)) {}
     void Initialize() override;
+    void SubscribeMaxImpressions() override;
     void NewProgressionEvent(ov::GAProgressionStatus status, const std::string& progression01) override;
     void NewDesignEvent(const std::string& eventId) override;
     void NewDesignEvent(const std::string& eventId, float value) override;

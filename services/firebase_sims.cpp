@@ -30,6 +30,12 @@ void FirebaseAnalyticsSim::SetAnalyticsCollectionEnabled(bool enabled) {
     deps_.recorder->record(kAnalytics, "SetAnalyticsCollectionEnabled", {{"enabled", enabled}});
 }
 
+void FirebaseAnalyticsSim::SetConsent(const std::vector<std::pair<ov::ConsentType, ov::ConsentStatus>>& consent) {
+    eng::OrderedJson settings = eng::OrderedJson::object();
+    for (auto& [type, status] : consent) settings[ov::consentTypeName(type)] = ov::consentStatusName(status);
+    deps_.recorder->record(kAnalytics, "SetConsent", {{"consent", settings}});
+}
+
 void FirebaseAnalyticsSim::LogEvent(const std::string& name) {
     deps_.recorder->record(kAnalytics, "LogEvent", {{"name", name}, {"parameters", eng::OrderedJson::array()}});
 }

@@ -23,6 +23,7 @@ class FirebaseAnalyticsSim : public ov::IFirebaseAnalyticsClient {
 public:
     explicit FirebaseAnalyticsSim(SimDeps deps) : deps_(std::move(deps)) {}
     void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void SetConsent(const std::vector<std::pair<ov::ConsentType, ov::ConsentStatus>>& consent) override;
     void LogEvent(const std::string& name) override;
     void LogEvent(const std::string& name, const std::vector<ov::FirebaseParameter>& parameters) override;
 

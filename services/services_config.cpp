@@ -45,17 +45,17 @@ public:
         if (m && !m->is_object()) problem(key, "expected an object");
         return Reader(m && m->is_object() ? *m : empty, source_, dotted(key));
     }
-    void number(const std::string& key, double& v) {
+    void number(const std::string& key, double& v, const char* what = "a number of seconds") {
         if (auto* m = member(key)) {
             if (m->is_number() && m->get<double>() >= 0) v = m->get<double>();
-            else problem(key, "expected a number of seconds, 0 or more");
+            else problem(key, std::string("expected ") + what + ", 0 or more");
         }
     }
-    void optionalNumber(const std::string& key, std::optional<double>& v) {
+    void optionalNumber(const std::string& key, std::optional<double>& v, const char* what = "a number of seconds") {
         if (auto* m = member(key); m && m->is_null()) v.reset();
         else if (m) {
             double d = v.value_or(0);
-            number(key, d);
+            number(key, d, what);
             if (m->is_number() && m->get<double>() >= 0) v = d;
         }
     }
@@ -101,6 +101,22 @@ public:
         for (auto it = m->begin(); it != m->end(); ++it)
             v.emplace_back(it.key(), it.value().is_string() ? it.value().get<std::string>() : it.value().dump());
     }
+    /// Ad load outcomes: "fill", "noFill" or {"error": "message"}, in order.
+    void outcomes(const std::string& key, std::vector<AdLoadOutcome>& v) {
+        auto* m = member(key);
+        if (!m) return;
+        std::vector<AdLoadOutcome> read;
+        if (m->is_array())
+            for (auto& item : *m) {
+                if (item == "fill") read.push_back({AdLoadOutcome::Kind::Fill, ""});
+                else if (item == "noFill") read.push_back({AdLoadOutcome::Kind::NoFill, ""});
+                else if (item.is_object() && item.size() == 1 && item.contains("error") && item["error"].is_string())
+                    read.push_back({AdLoadOutcome::Kind::Error, item["error"].get<std::string>()});
+                else return problem(key, "expected \"fill\", \"noFill\" or {\"error\": \"message\"} in the list");
+            }
+        if (read.empty()) return problem(key, "expected a list of one or more outcomes");
+        v = std::move(read);
+    }
     void optionalObject(const std::string& key, std::optional<eng::OrderedJson>& v) {
         if (auto* m = member(key)) {
             if (m->is_null()) v.reset();
@@ -118,6 +134,52 @@ private:
     std::string source_, path_;
     std::set<std::string> seen_;
 };
+
+void readAdFormat(Reader&& r, AdFormatSim& f) {
+    r.number("loadLatency", f.loadLatency);
+    r.outcomes("outcomes", f.outcomes);
+    r.optionalText("showError", f.showError);
+    r.number("revenue", f.revenue, "an amount of US dollars");
+    r.text("network", f.network);
+    r.number("closeAfter", f.closeAfter);
+    r.number("watchSeconds", f.watchSeconds);
+    r.number("refreshSeconds", f.refreshSeconds);
+}
+
+void readAdNetwork(Reader&& r, AdNetworkSim& n, bool max) {
+    r.number("initLatency", n.initLatency);
+    if (max) {
+        r.boolean("initSuccess", n.initSuccess);
+        r.text("countryCode", n.countryCode);
+        readAdFormat(r.child("banner"), n.banner);
+        readAdFormat(r.child("mrec"), n.mrec);
+    } else {
+        readAdFormat(r.child("collapsibleBanner"), n.collapsibleBanner);
+        readAdFormat(r.child("banner"), n.banner);
+        readAdFormat(r.child("immersive"), n.immersive);
+    }
+    readAdFormat(r.child("interstitial"), n.interstitial);
+    readAdFormat(r.child("rewarded"), n.rewarded);
+    readAdFormat(r.child("appOpen"), n.appOpen);
+}
+
+void readConsent(Reader&& r, ConsentSim& c) {
+    constexpr std::array<std::pair<ConsentSim::Geography, const char*>, 2> geographies{
+        {{ConsentSim::Geography::EEA, "EEA"}, {ConsentSim::Geography::Other, "Other"}}};
+    r.choice("geography", c.geography, geographies);
+    r.boolean("formRequired", c.formRequired);
+    constexpr std::array<std::pair<ConsentSim::Answer, const char*>, 4> answers{{{ConsentSim::Answer::All, "all"},
+                                                                                {ConsentSim::Answer::None, "none"},
+                                                                                {ConsentSim::Answer::Custom, "custom"},
+                                                                                {ConsentSim::Answer::Player, "player"}}};
+    r.choice("answer", c.answer, answers);
+    r.text("purposeConsents", c.purposeConsents);
+    r.number("answerAfter", c.answerAfter);
+    r.optionalText("updateError", c.updateError);
+    r.optionalText("formError", c.formError);
+    r.number("updateLatency", c.updateLatency);
+    r.number("formLatency", c.formLatency);
+}
 
 }  // namespace
 
@@ -145,6 +207,7 @@ ServicesConfig parseServicesConfig(const eng::OrderedJson& doc, const std::strin
         Reader device = root.child("device");
         device.text("language", c.language);
         device.optionalText("advertisingId", c.advertisingId);
+        device.optionalNumber("memoryMB", c.memoryMB, "a number of megabytes");
     }
     {
         Reader firebase = root.child("firebase");
@@ -171,6 +234,10 @@ ServicesConfig parseServicesConfig(const eng::OrderedJson& doc, const std::strin
         ga.optionalNumber("readyAfter", c.gameAnalyticsReadyAfter);
         ga.texts("values", c.gameAnalyticsValues);
     }
+    readAdNetwork(root.child("admob"), c.ads.admob, false);
+    readAdNetwork(root.child("max"), c.ads.max, true);
+    readConsent(root.child("consent"), c.ads.consent);
+    root.child("developer").boolean("adsTestPanel", c.ads.adsTestPanel);
     root.child("urlOpener").boolean("launch", c.launchUrls);
     root.child("wifiPicker").boolean("available", c.wifiPickerAvailable);
     {

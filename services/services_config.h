@@ -9,6 +9,7 @@
 
 #include "engine/data/json.h"
 #include "monetization/analytics/firebase_clients.h"
+#include "services/ad_sim_config.h"
 
 namespace services {
 
@@ -23,6 +24,8 @@ struct ServicesConfig {
 
     std::string language = "English";
     std::optional<std::string> advertisingId = std::string("6f1c2d3e-4b5a-4c6d-8e7f-9a0b1c2d3e4f");
+    /// System memory the device reports, in MB; empty keeps the engine's.
+    std::optional<double> memoryMB;
 
     ov::DependencyStatus dependencies = ov::DependencyStatus::Available;
     double dependencyLatency = 0.3;
@@ -43,6 +46,8 @@ struct ServicesConfig {
     bool wifiPickerAvailable = true;
     double toastShortSeconds = 2.0;
     double toastLongSeconds = 3.5;
+
+    AdSimsConfig ads;
 };
 
 /// Reads the file; an empty path gives the defaults. Problems are logged, naming the file and field.

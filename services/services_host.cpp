@@ -1,10 +1,17 @@
 #include "services/services_host.h"
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/data/resources.h"
+#include "engine/data/scene_loader.h"
+#include "engine/platform/device.h"
 #include "engine/ui/ui_system.h"
 #include "monetization/sdk/monetization_constants.h"
+#include "services/admob_sim.h"
 #include "services/desktop_url_opener.h"
 #include "services/firebase_sims.h"
+#include "services/max_sim.h"
+#include "services/ump_sim.h"
 
 namespace services {
 namespace {
@@ -36,6 +43,25 @@ ServicesHost::ServicesHost(eng::World& world, const ServicesConfig& config, cons
     set_.appMetrica = std::make_shared<AppMetricaSim>(deps);
     set_.adjust = std::make_shared<AdjustSim>(config, deps);
     set_.gameAnalytics = std::make_shared<GameAnalyticsSim>(config, deps);
+
+    AdSimDeps adDeps{deps, screen_, &world};
+    set_.admob = std::make_shared<AdmobSim>(config.ads.admob, adDeps);
+    set_.max = std::make_shared<MaxSim>(config.ads.max, adDeps);
+    set_.ump = std::make_shared<UmpSim>(config.ads.consent, adDeps);
+    if (auto* device = world.system<eng::Device>(); device && config.memoryMB)
+        device->overrideSystemMemory(static_cast<int>(*config.memoryMB));
+    adsTestPanel_ = config.ads.adsTestPanel;
+}
+
+void ServicesHost::showAdsTestPanel(eng::World& world) {
+    adsTestPanel_ = false;
+    auto panel = world.require<eng::Resources>().load<eng::Template>("sdk/ads_test_panel");
+    eng::GameObject* root = panel ? eng::Instantiate(*panel) : nullptr;
+    if (!root) {
+        eng::Log::error("services: the ads test panel (templates/sdk/ads_test_panel) could not be created");
+        return;
+    }
+    world.DontDestroyOnLoad(root);
 }
 
 void ServicesHost::beginFrame(eng::World& world) {
@@ -44,6 +70,8 @@ void ServicesHost::beginFrame(eng::World& world) {
     logger_->setConsole(ov::MonetizationConstants::UseLogs());
     toast_->advance(clock.unscaledDeltaTime);
     completions_->frame(clock.unscaledTime);
+    screen_->frame(clock.unscaledTime);
+    if (adsTestPanel_) showAdsTestPanel(world);
 }
 
 void ServicesHost::applicationPause(eng::World&, bool paused) {
@@ -54,6 +82,7 @@ void ServicesHost::shutdown(eng::World& world) {
     if (stopped_) return;
     stopped_ = true;
     completions_->stop();
+    screen_->stop();
     if (auto* list = world.system<eng::RenderList>()) list->removeScreenLayer(toast_.get());
     ov::OutsideServices::uninstall();
 }

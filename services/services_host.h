@@ -1,7 +1,8 @@
 #pragma once
 // Owns the simulated outside services of one world: publishes the app's clock to them each frame,
-// advances their completions and the toast, turns pauses into the ad library's app-state changes,
-// and stops their worker before the world goes.
+// advances their completions (and the main-thread work of the ad and consent simulators' on-screen
+// parts) and the toast, turns pauses into the ad library's app-state changes, and stops their
+// worker before the world goes.
 #include <filesystem>
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
     ToastOverlay& toast() { return *toast_; }
 
     void beginFrame(eng::World& world) override;
+    /// The SDK's developer panel of ad buttons, once (when configured).
+    void showAdsTestPanel(eng::World& world);
     void applicationPause(eng::World& world, bool paused) override;
     void shutdown(eng::World& world) override;
 
@@ -39,7 +42,9 @@ private:
     std::shared_ptr<PlatformLoggerSim> logger_;
     std::shared_ptr<ToastOverlay> toast_;
     std::shared_ptr<AppStateNotifierSim> appState_ = std::make_shared<AppStateNotifierSim>();
+    std::shared_ptr<Completions> screen_ = std::make_shared<MainLoopCompletions>();
     ov::OutsideServiceSet set_;
+    bool adsTestPanel_ = false;
     bool stopped_ = false;
 };
 

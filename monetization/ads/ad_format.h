@@ -25,6 +25,22 @@ struct AdPlatforms {
 
 enum class BannerPosition { Top = 0, TopLeft = 1, TopRight = 2, Bottom = 3, BottomLeft = 4, BottomRight = 5, Center = 6, Custom = 7 };
 
+constexpr const char* bannerPositionName(BannerPosition p) {
+    switch (p) {
+        case BannerPosition::Top: return "Top";
+        case BannerPosition::TopLeft: return "TopLeft";
+        case BannerPosition::TopRight: return "TopRight";
+        case BannerPosition::Bottom: return "Bottom";
+        case BannerPosition::BottomLeft: return "BottomLeft";
+        case BannerPosition::BottomRight: return "BottomRight";
+        case BannerPosition::Center: return "Center";
+        case BannerPosition::Custom: return "Custom";
+    }
+    return "?";
+}
+
 enum class BannerSize { Adaptive = 0, Simple_320x50 = 1 };
+
+constexpr const char* bannerSizeName(BannerSize s) { return s == BannerSize::Simple_320x50 ? "Simple_320x50" : "Adaptive"; }
 
 }  // namespace ov

@@ -1,7 +1,10 @@
 #pragma once
 // The Adjust client calls the SDK makes. The attribution callback may arrive on any thread.
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace ov {
 
@@ -25,11 +28,21 @@ struct AdjustAdRevenue {
     std::string AdRevenuePlacement;
 };
 
+/// A data-sharing choice: an optional overall switch and per-partner granular options, in order.
+struct AdjustThirdPartySharing {
+    std::optional<bool> IsEnabled;
+    std::vector<std::tuple<std::string, std::string, std::string>> GranularOptions;  // partner, key, value
+    void addGranularOption(const std::string& partner, const std::string& key, const std::string& value) {
+        GranularOptions.emplace_back(partner, key, value);
+    }
+};
+
 class IAdjustClient {
 public:
     virtual ~IAdjustClient() = default;
     virtual void InitSdk(const AdjustConfig& config) = 0;
     virtual void TrackAdRevenue(const AdjustAdRevenue& revenue) = 0;
+    virtual void TrackThirdPartySharing(const AdjustThirdPartySharing& sharing) = 0;
 };
 
 }  // namespace ov

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -33,10 +34,21 @@ struct FirebaseParameter {
     bool operator==(const FirebaseParameter&) const = default;
 };
 
+enum class ConsentType { AnalyticsStorage, AdStorage, AdUserData, AdPersonalization };
+enum class ConsentStatus { Denied, Granted };
+
+constexpr const char* consentTypeName(ConsentType t) {
+    constexpr const char* names[] = {"AnalyticsStorage", "AdStorage", "AdUserData", "AdPersonalization"};
+    return names[static_cast<int>(t)];
+}
+constexpr const char* consentStatusName(ConsentStatus s) { return s == ConsentStatus::Granted ? "Granted" : "Denied"; }
+
 class IFirebaseAnalyticsClient {
 public:
     virtual ~IFirebaseAnalyticsClient() = default;
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    /// Only the listed consent types change.
+    virtual void SetConsent(const std::vector<std::pair<ConsentType, ConsentStatus>>& consent) = 0;
     virtual void LogEvent(const std::string& name) = 0;
     virtual void LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters) = 0;
 };

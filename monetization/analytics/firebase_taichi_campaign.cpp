@@ -6,6 +6,7 @@
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/firebase_analytics_network.h"
 #include "monetization/remote/remote_config_manager.h"
+#include "monetization/sdk/logger_service.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/outside_services.h"
 
@@ -13,10 +14,14 @@ namespace ov {
 namespace {
 const std::string kTotalKey = "revenue_add";
 
+/// The stored total in the invariant form (to_chars and from_chars ignore the locale); a text that
+/// is not a number counts as 0.
 double parseTotal(const std::string& text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() ? value : 0;
+    if (error == std::errc{} && end == text.data() + text.size()) return value;
+    Message::LogWarning(Tag::Firebase, "Stored revenue_add '" + text + "' is not a number; counting from 0");
+    return 0;
 }
 }  // namespace
 

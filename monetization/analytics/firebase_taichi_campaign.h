@@ -1,7 +1,8 @@
 #pragma once
 // Accumulates ad revenue across impressions (and restarts) and sends "custom_ad_impression" once the
-// running total reaches the remotely set threshold. Main thread (it reads preferences and remote
-// values).
+// running total reaches the remotely set threshold. Main thread only (it reads preferences and
+// remote values, and its read-modify-write of the total must not interleave): the ad units bring
+// every paid event to the main thread before they report it.
 #include "monetization/analytics/analytics_interfaces.h"
 
 namespace ov {

@@ -11,6 +11,8 @@ class IGameAnalyticsClient {
 public:
     virtual ~IGameAnalyticsClient() = default;
     virtual void Initialize() = 0;
+    /// GameAnalytics listens to AppLovin MAX's impression-level revenue data itself.
+    virtual void SubscribeMaxImpressions() = 0;
     virtual void NewProgressionEvent(GAProgressionStatus status, const std::string& progression01) = 0;
     virtual void NewDesignEvent(const std::string& eventId) = 0;
     virtual void NewDesignEvent(const std::string& eventId, float value) = 0;

@@ -1,26 +1,41 @@
 #include "monetization/consent/consent_manager.h"
 
+#include "monetization/consent/admob_consent_management.h"
+#include "monetization/consent/consent_settings.h"
 #include "monetization/sdk/logger_service.h"
+#include "monetization/sdk/monetization_preferences.h"
+#include "monetization/sdk/thread_dispatcher.h"
 
 namespace ov {
 namespace {
 
-class PendingConsentPlatform : public IUserMessagingPlatformService {
-public:
-    void Initialize(const ConsentConfiguration&, std::function<void(const std::string&)>) override {
-        Message::Log(Tag::Consent, "Consent gathering requested (no consent platform in this build)");
-    }
-};
+AdmobConsentManagement& platform() {
+    static AdmobConsentManagement ump;
+    return ump;
+}
 
 }  // namespace
 
-IUserMessagingPlatformService& ConsentManager::UMP() {
-    static PendingConsentPlatform platform;
-    return platform;
+IUserMessagingPlatformService& ConsentManager::UMP() { return platform(); }
+
+const std::vector<std::shared_ptr<IConsentSettingsService>>& ConsentManager::ConsentServices() {
+    static const std::vector<std::shared_ptr<IConsentSettingsService>> services{
+        std::make_shared<FirebaseConsentSettings>(), std::make_shared<ApplovinConsentSettings>(),
+        std::make_shared<AdjustConsentSettings>()};
+    return services;
 }
 
 void ConsentManager::UpdateConsentOnMainThread() {
-    Message::Log(Tag::Consent, "UpdateConsentOnMainThread (no consent services in this build)");
+    ThreadDispatcher::Enqueue([] {
+        if (!MonetizationPreferences::HasUserConsent.Get()) {
+            Message::LogWarning(Tag::Consent, "Consent has not been gathered; the services keep their own settings");
+            return;
+        }
+        const ConsentInfo info(MonetizationPreferences::ConsentEuropeanArea.Get(), MonetizationPreferences::PersonalizedAds.Get());
+        for (auto& service : ConsentServices()) service->ApplySettings(info);
+    });
 }
+
+void ConsentManager::reset() { platform().reset(); }
 
 }  // namespace ov

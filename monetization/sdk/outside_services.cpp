@@ -62,6 +62,7 @@ public:
 class AbsentFirebaseAnalytics : public IFirebaseAnalyticsClient {
 public:
     void SetAnalyticsCollectionEnabled(bool) override {}
+    void SetConsent(const std::vector<std::pair<ConsentType, ConsentStatus>>&) override {}
     void LogEvent(const std::string&) override {}
     void LogEvent(const std::string&, const std::vector<FirebaseParameter>&) override {}
 };
@@ -99,17 +100,99 @@ class AbsentAdjust : public IAdjustClient {
 public:
     void InitSdk(const AdjustConfig&) override {}
     void TrackAdRevenue(const AdjustAdRevenue&) override {}
+    void TrackThirdPartySharing(const AdjustThirdPartySharing&) override {}
 };
 
 class AbsentGameAnalytics : public IGameAnalyticsClient {
 public:
     void Initialize() override {}
+    void SubscribeMaxImpressions() override {}
     void NewProgressionEvent(GAProgressionStatus, const std::string&) override {}
     void NewDesignEvent(const std::string&) override {}
     void NewDesignEvent(const std::string&, float) override {}
     bool IsRemoteConfigsReady() override { return false; }
     std::string GetRemoteConfigsValueAsString(const std::string&, const std::string& defaultValue) override {
         return defaultValue;
+    }
+};
+
+class AbsentBannerView : public IAdmobBannerView {
+public:
+    void SetEvents(BannerViewEvents) override {}
+    void LoadAd(const AdRequest&) override {}
+    void Show() override {}
+    void Hide() override {}
+    void Destroy() override {}
+    bool IsCollapsible() override { return false; }
+};
+
+// Never reports itself started, so no ad is ever loaded.
+class AbsentAdmob : public IAdmobClient {
+public:
+    void SetRequestConfiguration(const RequestConfiguration&) override {}
+    void SetiOSAppPauseOnBackground(bool) override {}
+    void SetRaiseAdEventsOnMainThread(bool) override {}
+    void Initialize(std::function<void()>) override {}
+    void LoadInterstitialAd(const std::string&, const AdRequest&, FullScreenAdLoaded) override {}
+    void LoadRewardedAd(const std::string&, const AdRequest&, FullScreenAdLoaded) override {}
+    void LoadAppOpenAd(const std::string&, const AdRequest&, FullScreenAdLoaded) override {}
+    std::shared_ptr<IAdmobBannerView> CreateBannerView(const std::string&, AdSize, AdmobAdPosition) override {
+        return std::make_shared<AbsentBannerView>();
+    }
+    void InitializeImmersive(std::function<void()>) override {}
+    void LoadImmersiveAd(const std::string&, ImmersiveAdKind, float, const AdRequest&, ImmersiveAdLoaded) override {}
+};
+
+class AbsentMax : public IMaxClient {
+public:
+    void InitializeSdk(std::function<void(const MaxSdkConfiguration&)>) override {}
+    void SetInvokeEventsOnUnityMainThread(bool) override {}
+    void SetVerboseLogging(bool) override {}
+    void SetTestDeviceAdvertisingIdentifiers(const std::vector<std::string>&) override {}
+    void SetDoNotSell(bool) override {}
+    void SetHasUserConsent(bool) override {}
+    std::uint32_t Subscribe(MaxAdFormat, MaxAdEvents) override { return 0; }
+    void Unsubscribe(std::uint32_t) override {}
+    void LoadInterstitial(const std::string&) override {}
+    bool IsInterstitialReady(const std::string&) override { return false; }
+    void ShowInterstitial(const std::string&, const std::string&, const std::string&) override {}
+    void LoadRewardedAd(const std::string&) override {}
+    bool IsRewardedAdReady(const std::string&) override { return false; }
+    void ShowRewardedAd(const std::string&, const std::string&, const std::string&) override {}
+    void LoadAppOpenAd(const std::string&) override {}
+    bool IsAppOpenAdReady(const std::string&) override { return false; }
+    void ShowAppOpenAd(const std::string&, const std::string&) override {}
+    void CreateBanner(const std::string&, MaxAdViewPosition) override {}
+    void SetBannerWidth(const std::string&, float) override {}
+    void SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) override {}
+    void StartBannerAutoRefresh(const std::string&) override {}
+    void StopBannerAutoRefresh(const std::string&) override {}
+    void LoadBanner(const std::string&) override {}
+    void ShowBanner(const std::string&) override {}
+    void HideBanner(const std::string&) override {}
+    void CreateMRec(const std::string&, MaxAdViewPosition) override {}
+    void CreateMRec(const std::string&, float, float) override {}
+    void StartMRecAutoRefresh(const std::string&) override {}
+    void StopMRecAutoRefresh(const std::string&) override {}
+    void ShowMRec(const std::string&) override {}
+    void HideMRec(const std::string&) override {}
+    void DestroyMRec(const std::string&) override {}
+};
+
+class AbsentUmp : public IUmpClient {
+public:
+    void Update(const ConsentRequestParameters&, std::function<void(const UmpError&)> onUpdated) override {
+        if (onUpdated) onUpdated(std::string("no consent platform"));
+    }
+    bool CanRequestAds() override { return false; }
+    void LoadAndShowConsentFormIfRequired(std::function<void(const UmpError&)> onDismissed) override {
+        if (onDismissed) onDismissed(std::string("no consent platform"));
+    }
+    void ShowPrivacyOptionsForm(std::function<void(const UmpError&)> onDismissed) override {
+        if (onDismissed) onDismissed(std::string("no consent platform"));
+    }
+    ov::PrivacyOptionsRequirementStatus PrivacyOptionsRequirementStatus() override {
+        return ov::PrivacyOptionsRequirementStatus::NotRequired;
     }
 };
 
@@ -131,6 +214,9 @@ OutsideServiceSet withStandIns(OutsideServiceSet s) {
     fill<IAppMetricaClient, AbsentAppMetrica>(s.appMetrica);
     fill<IAdjustClient, AbsentAdjust>(s.adjust);
     fill<IGameAnalyticsClient, AbsentGameAnalytics>(s.gameAnalytics);
+    fill<IAdmobClient, AbsentAdmob>(s.admob);
+    fill<IMaxClient, AbsentMax>(s.max);
+    fill<IUmpClient, AbsentUmp>(s.ump);
     return s;
 }
 
@@ -157,5 +243,8 @@ IFirebaseRemoteConfigClient& OutsideServices::firebaseRemoteConfig() { return *c
 IAppMetricaClient& OutsideServices::appMetrica() { return *current().appMetrica; }
 IAdjustClient& OutsideServices::adjust() { return *current().adjust; }
 IGameAnalyticsClient& OutsideServices::gameAnalytics() { return *current().gameAnalytics; }
+IAdmobClient& OutsideServices::admob() { return *current().admob; }
+IMaxClient& OutsideServices::max() { return *current().max; }
+IUmpClient& OutsideServices::ump() { return *current().ump; }
 
 }  // namespace ov

@@ -1,0 +1,40 @@
+#pragma once
+// A developer panel over the game (brought up by the simulated services when configured): each
+// button asks the SDK for one ad format, so an ad flow can be played by hand or by a script.
+#include "engine/core/component.h"
+#include "engine/data/fields.h"
+#include "engine/ui/text.h"
+#include "monetization/ads/life_token.h"
+
+namespace ov {
+
+class AdsTestPanel : public eng::Component {
+public:
+    eng::ui::Text* RewardCounter = nullptr;
+    int rewardCount = 0;
+
+    static void fields(eng::Fields<AdsTestPanel> f) {
+        f.add("RewardCounter", &AdsTestPanel::RewardCounter);
+        f.add("rewardCount", &AdsTestPanel::rewardCount);
+        f.method("ShowInterstitial", &AdsTestPanel::ShowInterstitial);
+        f.method("ShowRewarded", &AdsTestPanel::ShowRewarded);
+        f.method("ShowAppOpen", &AdsTestPanel::ShowAppOpen);
+        f.method("BannerShow", &AdsTestPanel::BannerShow);
+        f.method("BannerHide", &AdsTestPanel::BannerHide);
+        f.method("MrecShow", &AdsTestPanel::MrecShow);
+        f.method("MrecHide", &AdsTestPanel::MrecHide);
+    }
+
+    void ShowInterstitial();
+    void ShowRewarded();
+    void ShowAppOpen();
+    void BannerShow();
+    void BannerHide();
+    void MrecShow();
+    void MrecHide();
+
+private:
+    LifeToken life_;
+};
+
+}  // namespace ov

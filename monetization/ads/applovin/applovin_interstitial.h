@@ -1,0 +1,26 @@
+#pragma once
+// The AppLovin MAX interstitial: loads when initialised and after each close; a failed load is
+// retried after 2, 4, 8, 16, 32 and then 64 s, and a load resets that back-off.
+#include "monetization/ads/ad_units.h"
+
+namespace ov {
+
+class ApplovinInterstitial : public IntersitialAdUnit {
+public:
+    explicit ApplovinInterstitial(bool requestAdOnFail) : requestAdOnFail(requestAdOnFail) {}
+    bool requestAdOnFail;
+    int retryAttempt = 0;
+
+    void Initialize(const std::string& id) override;
+    void LoadInterstitial() override;
+    void ShowInterstitial(const std::string& placementName) override;
+    bool HasInterstitial(bool doRequest) override;
+
+    /// Seconds before the next try after `retryAttempt` failures in a row.
+    static float RetryDelay(int retryAttempt);
+
+private:
+    bool retryPending_ = false;
+};
+
+}  // namespace ov

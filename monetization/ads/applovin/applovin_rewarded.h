@@ -1,0 +1,20 @@
+#pragma once
+// The AppLovin MAX rewarded ad: a failed load is retried once after 2 s; the next retry is armed
+// again only when an ad has been found ready. The reward reaches the main thread through the
+// dispatcher before the caller's callback runs.
+#include "monetization/ads/ad_units.h"
+
+namespace ov {
+
+class ApplovinRewarded : public RewardedAdUnit {
+public:
+    explicit ApplovinRewarded(bool requestAdOnFail) : requestAdOnFail(requestAdOnFail) {}
+    bool requestAdOnFail;
+
+    void Initialize(const std::string& id) override;
+    void LoadRewarded() override;
+    void ShowRewarded(const std::string& placementName, std::function<void()> onRewardedCallback) override;
+    bool HasRewarded(bool doRequest) override;
+};
+
+}  // namespace ov

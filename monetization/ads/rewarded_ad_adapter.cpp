@@ -1,0 +1,14 @@
+#include "monetization/ads/rewarded_ad_adapter.h"
+
+#include "monetization/ads/ads_manager.h"
+
+namespace ov {
+
+void RewardedAdAdapter::CallRewardedAd() {
+    AdsManager::ShowRewarded(PlacementName, life_.guard([this] {
+                                 if (!OnRewardComplete.calls.empty() || OnRewardComplete.listenerCount() > 0)
+                                     OnRewardComplete.Invoke();
+                             }));
+}
+
+}  // namespace ov

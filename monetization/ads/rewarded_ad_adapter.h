@@ -1,0 +1,30 @@
+#pragma once
+// A rewarded-ad button binding: CallRewardedAd shows a rewarded ad under PlacementName and raises
+// OnRewardComplete when, and only when, the reward is earned (and this component still exists).
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/data/action_event.h"
+#include "engine/data/fields.h"
+#include "monetization/ads/life_token.h"
+
+namespace ov {
+
+class RewardedAdAdapter : public eng::Component {
+public:
+    std::string PlacementName;
+    eng::ActionEvent OnRewardComplete;
+
+    static void fields(eng::Fields<RewardedAdAdapter> f) {
+        f.add("PlacementName", &RewardedAdAdapter::PlacementName);
+        f.add("OnRewardComplete", &RewardedAdAdapter::OnRewardComplete);
+        f.method("CallRewardedAd", &RewardedAdAdapter::CallRewardedAd);
+    }
+
+    void CallRewardedAd();
+
+private:
+    LifeToken life_;
+};
+
+}  // namespace ov

@@ -1,0 +1,28 @@
+#pragma once
+// The consent-preferences button: shown only where the platform requires a way back to the privacy
+// options; pressing it opens them (once at a time) and forwards the new choice.
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/data/fields.h"
+#include "monetization/ads/life_token.h"
+
+namespace ov {
+
+class ConsentPreferencesButton : public eng::Component {
+public:
+    eng::GameObject* buttonParent = nullptr;
+    bool isLoading = false;
+
+    static void fields(eng::Fields<ConsentPreferencesButton> f) {
+        f.add("buttonParent", &ConsentPreferencesButton::buttonParent);
+        f.method("OpenSettings", &ConsentPreferencesButton::OpenSettings);
+    }
+
+    void Start() override;
+    void OpenSettings();
+
+private:
+    LifeToken life_;
+};
+
+}  // namespace ov
