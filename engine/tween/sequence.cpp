@@ -113,6 +113,11 @@ bool TweenSystem::sweepSteps(std::uint32_t slot, double cursor, const Pass& pass
             }
             State& child = at(step.child);
             if (child.done) continue;
+            if (doomed(child)) {
+                // The steps after this one may belong to that object too: none of them runs now.
+                end(pass.root, false);
+                return false;
+            }
             const double local = cursor - step.start;
             const bool finished = goTo(step.child, child, atEnd || local >= step.span ? kPastEnd : local, pass);
             if (!holds(pass)) return false;

@@ -232,14 +232,15 @@ TEST_F(TweenSystemTest, DestroyingTheTargetEndsItsTweensQuietly) {
     auto* victim = child->AddComponent<Victim>();
     victim->calls = &calls;  // set after OnEnable, before the first frame
     auto seq = tween::sequence();
-    seq.append(tween::localMoveY(child->transform(), 1.0f, 0.5f)).appendCallback([&] { ++calls; });
+    // Its callback falls in the frame after the destroy call.
+    seq.append(tween::localMoveY(child->transform(), 1.0f, 9 * kDt)).appendCallback([&] { ++calls; });
     frames(8);
     const int before = calls;
     EXPECT_GT(before, 0);
 
     Destroy(parent->gameObject());
     frames(1);
-    EXPECT_EQ(calls, before) << "a target going at the end of the frame is not advanced in that frame";
+    EXPECT_EQ(calls, before) << "no callback runs once its object is being destroyed";
     frames(100);
     EXPECT_EQ(calls, before);
     EXPECT_EQ(system().activeCount(), 0u);
