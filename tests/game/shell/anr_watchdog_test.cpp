@@ -41,20 +41,16 @@ TEST(AnrWatchdogTest, ReportsEachStallOnceAndNeverWhileSuspended) {
 }
 
 TEST(AnrWatchdogTest, ItsThreadNoticesAStalledLoopAndStopsCleanly) {
-    AnrWatchdog dog({300ms, 10ms});
+    // Quiet while the loop beats is the table above; here the thread itself has to notice.
+    AnrWatchdog dog({100ms, 10ms});
     dog.start();
     EXPECT_TRUE(dog.running());
-    // A loop that keeps beating for a while is never reported.
-    for (int i = 0; i < 30; ++i) {
-        dog.beat();
-        std::this_thread::sleep_for(5ms);
-    }
-    EXPECT_EQ(dog.stallCount(), 0);
-    // Then the loop stalls.
-    for (int waited = 0; dog.stallCount() == 0 && waited < 5000; waited += 10) std::this_thread::sleep_for(10ms);
+    dog.beat();
+    for (int waited = 0; dog.stallCount() == 0 && waited < 10000; waited += 10) std::this_thread::sleep_for(10ms);
     EXPECT_EQ(dog.stallCount(), 1);
     dog.stop();
     EXPECT_FALSE(dog.running());
+    dog.stop();  // a second stop is harmless
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // scene-wide collider switch.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "engine/data/prefs.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/collider2d.h"
 #include "game/data/game_data.h"
 #include "game/level/ad_constants.h"
+#include "game/shell/anr_sucker.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/disable_game.h"
 #include "game/shell/dummy_splash_loading.h"
@@ -28,12 +30,12 @@ using testing_support::TestWorld;
 
 TEST(BootFlowTest, TheBootSceneGoesToSplashAndKeepsItsServices) {
     ShellState state;
-    TestWorld tw;
-    ASSERT_TRUE(tw.world().require<eng::SceneManager>().LoadSceneNow("Boot"));
-    tw.step();
-    EXPECT_EQ(tw.world().activeScene().name(), "Splash");
+    auto tw = std::make_unique<TestWorld>();
+    ASSERT_TRUE(tw->world().require<eng::SceneManager>().LoadSceneNow("Boot"));
+    tw->step();
+    EXPECT_EQ(tw->world().activeScene().name(), "Splash");
     for (const char* service : {"AudioManager", "HapticManager", "ANROperation", "DeviceSettings"})
-        EXPECT_NE(tw.world().Find(service), nullptr) << service;
+        EXPECT_NE(tw->world().Find(service), nullptr) << service;
     ASSERT_NE(AudioManager::Instance(), nullptr);
     ASSERT_NE(HapticManager::Instance(), nullptr);
 
@@ -48,6 +50,12 @@ TEST(BootFlowTest, TheBootSceneGoesToSplashAndKeepsItsServices) {
     EXPECT_EQ(*types.begin(), 0);
     EXPECT_EQ(*types.rbegin(), 33);
     EXPECT_TRUE(AudioManager::Instance()->entry(ClipType::BGGameplay)->Loop);
+
+    // The watchdog runs from the first frame and stops with the application.
+    ASSERT_NE(ANRSucker::watchdog(), nullptr);
+    EXPECT_TRUE(ANRSucker::watchdog()->running());
+    tw.reset();
+    EXPECT_FALSE(ANRSucker::watchdog()->running());
 }
 
 TEST(BootFlowTest, TheSplashStartsTheSessionAfreshOnceThePolicyIsAccepted) {
