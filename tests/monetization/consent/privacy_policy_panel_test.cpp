@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/resources.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/canvas.h"
+#include "monetization/ads/ads_manager.h"
 #include "monetization/consent/privacy_policy_panel.h"
 #include "monetization/sdk/monetization_debugger.h"
 #include "monetization/sdk/monetization_preferences.h"
@@ -95,7 +97,7 @@ TEST_F(PrivacyPanelTest, VisitLinkOpensTheConfiguredAddress) {
     auto opened = recorded("UrlOpener", "OpenUrl");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]["url"], "https://x.example/p");
-    EXPECT_TRUE(log.contains("ExtendAppOpenTime"));
+    EXPECT_GT(ov::AdsManager::AppOpenTimer, eng::Time::time() + 9) << "the app-open interval restarts";
 }
 
 }  // namespace

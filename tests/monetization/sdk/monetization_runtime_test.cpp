@@ -47,7 +47,7 @@ TEST_F(RuntimeTest, ForwardsTheApplicationCycle) {
     EXPECT_EQ(focus, (std::vector<bool>{false, true}));
     for (const char* line : {"[AppCycle] OnApplicationFocus : False", "[AppCycle] OnApplicationPause : True",
                              "[AppCycle] OnApplicationPause : False", "[AppCycle] OnApplicationFocus : True",
-                             "[Admob] AppStateChanged: Background", "[Admob] AppStateChanged: Foreground", "ShowAppOpen"})
+                             "[Admob] AppStateChanged: Background", "[Admob] AppStateChanged: Foreground", "[SDK] AppOpen Left: "})
         EXPECT_TRUE(log.contains(line)) << line;
 }
 
