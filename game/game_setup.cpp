@@ -6,6 +6,8 @@
 #include "game/level/confetti_burst.h"
 #include "game/level/ga_remote_config.h"
 #include "game/level/gameplay_manager.h"
+#include "game/level/hud_widgets.h"
+#include "game/level/immersive_native_ad.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_tasks_manager.h"
 #include "game/level/reward_multiplier.h"
@@ -66,6 +68,9 @@ void registerGameTypes(eng::TypeRegistry& r) {
     r.add<SpriteDeactivation>("SpriteDeactivation");
     r.add<TestAds>("TestAds");
     r.add<TapTask>("TapTask");
+    r.add<PopIn>("PopIn");
+    r.add<LevelLabel>("LevelLabel");
+    r.add<ImmersiveNativeAd>("ImmersiveNativeAd");
 }
 void installGameSystems(eng::World&) {}
 

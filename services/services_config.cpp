@@ -245,6 +245,13 @@ ServicesConfig parseServicesConfig(const eng::OrderedJson& doc, const std::strin
         toast.number("shortSeconds", c.toastShortSeconds);
         toast.number("longSeconds", c.toastLongSeconds);
     }
+    {
+        Reader review = root.child("inAppReview");
+        review.number("requestLatency", c.inAppReview.requestLatency);
+        review.optionalText("requestError", c.inAppReview.requestError);
+        review.number("sheetSeconds", c.inAppReview.sheetSeconds);
+        review.optionalText("launchError", c.inAppReview.launchError);
+    }
     return c;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/data/json.h"
 #include "monetization/analytics/firebase_clients.h"
+#include "services/in_app_review/review_config.h"
 #include "services/ad_sim_config.h"
 
 namespace services {
@@ -46,6 +47,7 @@ struct ServicesConfig {
     bool wifiPickerAvailable = true;
     double toastShortSeconds = 2.0;
     double toastLongSeconds = 3.5;
+    InAppReviewConfig inAppReview;
 
     AdSimsConfig ads;
 };

@@ -2,12 +2,15 @@
 
 #include "engine/core/world.h"
 #include "monetization/sdk_setup.h"
+#include "services/in_app_review/review_sheet_sim.h"
 #include "services/services_host.h"
 
 namespace services {
 
 void installServices(eng::World& world, const ServicesOptions& options) {
-    auto& host = world.addSystem<ServicesHost>(world, loadServicesConfig(options.configFile), options.dataDir);
+    const ServicesConfig config = loadServicesConfig(options.configFile);
+    auto& host = world.addSystem<ServicesHost>(world, config, options.dataDir);
+    world.addSystem<ReviewSheetSim>(world, config.inAppReview, host.recorder());
     ov::OutsideServices::install(host.serviceSet());
     ov::installSdkSystems(world);
 }

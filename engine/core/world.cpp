@@ -158,7 +158,9 @@ void World::disableComponent(Component& c) {
         c.updateSlot_ = -1;
         updateListHoles_ = true;
     }
-    if (!c.started_) std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+    // Even a started component may still be queued (enabled again inside the start batch that
+    // started it); it must not stay there in case it is destroyed before the next batch.
+    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
     routines_.stopAll(&c);
     c.OnDisable();
 }

@@ -48,15 +48,19 @@ eng::Routine UIManager::inAppReview() {
         std::string error;
         std::optional<eng::ReviewInfo> info;
     };
+    // The answers land in shared state, so a store answering after this scene ended writes nowhere
+    // harmful; the waits look at it through plain pointers held by this routine.
     auto request = std::make_shared<Answer>();
     store->requestReviewFlow([request](const std::string& error, std::optional<eng::ReviewInfo> info) {
         *request = {true, error, std::move(info)};
     });
-    co_await eng::until([request] { return request->done; });
-    if (!request->error.empty() || !request->info) co_return;
+    const Answer* answer = request.get();
+    co_await eng::until([answer] { return answer->done; });
+    if (!answer->error.empty() || !answer->info) co_return;
     auto launched = std::make_shared<bool>(false);
-    store->launchReviewFlow(*request->info, [launched](const std::string&) { *launched = true; });
-    co_await eng::until([launched] { return *launched; });
+    store->launchReviewFlow(*answer->info, [launched](const std::string&) { *launched = true; });
+    const bool* finished = launched.get();
+    co_await eng::until([finished] { return *finished; });
 }
 
 }  // namespace glowcare
