@@ -14,6 +14,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/find_clickable.h"
 #include "game/game_setup.h"
+#include "game/tools/autoplay/autoplay.h"
 #include "monetization/sdk_setup.h"
 #include "services/services_setup.h"
 
@@ -154,6 +155,7 @@ int App::run() {
     }
     int code = 0;
     if (!options_.script.empty()) code = runScript();
+    else if (!options_.autoplay.empty()) code = autoplay::run(*world_, options_.autoplay, [this] { frame(); });
     else if (options_.headless) code = runHeadless();
     else {
         eng::EngineOptions engine;

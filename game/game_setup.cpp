@@ -30,6 +30,7 @@
 #include "game/shell/persistent_object.h"
 #include "game/shell/pulse_tween.h"
 #include "game/shell/splash.h"
+#include "game/tools/tools_setup.h"
 
 namespace glowcare {
 
@@ -71,6 +72,7 @@ void registerGameTypes(eng::TypeRegistry& r) {
     r.add<PopIn>("PopIn");
     r.add<LevelLabel>("LevelLabel");
     r.add<ImmersiveNativeAd>("ImmersiveNativeAd");
+    registerToolTypes(r);
 }
 void installGameSystems(eng::World&) {}
 

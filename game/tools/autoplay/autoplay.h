@@ -1,0 +1,17 @@
+#pragma once
+// The autoplay player: plays the given Skincare levels one after another through the pointer alone
+// and prints one line per level with the time it used of the level's countdown.
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace eng { class World; }
+
+namespace glowcare::autoplay {
+
+/// Runs after boot: accepts the privacy policy if a first start asks for it, then opens "Game" for
+/// each level and plays it. `frame` advances the game by one frame. The exit
+/// code is 0 when every level was won in time.
+int run(eng::World& world, const std::vector<int>& levels, std::function<void()> frame, std::FILE* out = stdout);
+
+}  // namespace glowcare::autoplay

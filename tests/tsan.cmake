@@ -1,0 +1,21 @@
+# The tests whose code meets the ad and service libraries' threads (the SDK and the simulated
+# services), built alone under ThreadSanitizer: configure with -DGLOWCARE_TSAN=ON (and without the
+# address sanitizer) and build the target glowcare_tsan_tests. scripts/test.sh runs it.
+if(GLOWCARE_TSAN)
+  file(GLOB_RECURSE tsan_test_sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/monetization/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/services/*.cpp)
+  # Tests that run the built game in a process of their own are left to the main test run.
+  foreach(source ${tsan_test_sources})
+    file(READ ${source} text)
+    if(text MATCHES "GLOWCARE_BINARY")
+      list(REMOVE_ITEM tsan_test_sources ${source})
+    endif()
+  endforeach()
+  add_executable(glowcare_tsan_tests ${tsan_test_sources})
+  target_include_directories(glowcare_tsan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(glowcare_tsan_tests PRIVATE glowcare_game glowcare_services GTest::gtest GTest::gmock GTest::gtest_main
+                        glowcare_warnings)
+  target_compile_definitions(glowcare_tsan_tests PRIVATE GLOWCARE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+endif()
