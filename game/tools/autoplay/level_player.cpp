@@ -131,7 +131,7 @@ bool LevelPlayer::touchNextPiece(DragTool& tool) {
 }
 
 void LevelPlayer::maybeMidShot() {
-    if (midShot_ || !snapshot_ || tasks_->currentTaskIndex < 0) return;
+    if (midShot_ || !snapshot_ || tasks_->currentTaskIndex < static_cast<int>(tasks_->AllTasks.size()) / 2) return;
     midShot_ = true;
     snapshot_("mid");
 }
