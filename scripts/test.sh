@@ -12,6 +12,6 @@ cmake --build build-test -j"$jobs"
 xvfb-run -a -s "-screen 0 540x960x24" ctest --test-dir build-test --output-on-failure -j"$jobs"
 # The SDK and simulator tests again, under ThreadSanitizer alone: their code meets the ad and service
 # libraries' threads.
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOWCARE_TESTS=ON -DGLOWCARE_TSAN=ON -DGLOWCARE_BUILD_CONTENT=OFF >/dev/null
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOWCARE_TESTS=ON -DGLOWCARE_TSAN=ON >/dev/null
 cmake --build build-tsan -j"$jobs" --target glowcare_tsan_tests
 TSAN_OPTIONS="halt_on_error=1" build-tsan/tests/glowcare_tsan_tests

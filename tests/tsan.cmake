@@ -18,4 +18,6 @@ if(GLOWCARE_TSAN)
   target_link_libraries(glowcare_tsan_tests PRIVATE glowcare_game glowcare_services GTest::gtest GTest::gmock GTest::gtest_main
                         glowcare_warnings)
   target_compile_definitions(glowcare_tsan_tests PRIVATE GLOWCARE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  # The SDK's panels draw the game's art.
+  add_dependencies(glowcare_tsan_tests glowcare_content)
 endif()
