@@ -14,10 +14,15 @@
 
 namespace glowcare {
 
+namespace {
+
+/// The preference "Sound" reads 1 (a missing key is off).
 bool soundSwitchOn() {
     auto* prefs = eng::world().system<eng::Prefs>();
     return prefs && prefs->GetInt("Sound") == 1;
 }
+
+}  // namespace
 
 const char* firstMissing(std::initializer_list<RequiredRef> refs) {
     for (const RequiredRef& r : refs)

@@ -83,8 +83,6 @@ public:
         f.add("maxBounds", &DragTool::maxBounds);
     }
 
-    const DragTraits& traits() const { return traits_; }
-
     void Start() override;
     void OnPointerDown(const eng::PointerEventData& e) final;
     void OnPointerDrag(const eng::PointerEventData& e) final;
@@ -116,8 +114,5 @@ private:
     DragTraits traits_;
     bool wired_ = true;
 };
-
-/// The preference "Sound" reads 1 (a missing key is off).
-bool soundSwitchOn();
 
 }  // namespace glowcare

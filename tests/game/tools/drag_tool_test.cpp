@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/data/prefs.h"
+#include "engine/data/registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/tools/drag_object.h"
 #include "game/tools/scrub_clean_tools.h"
@@ -50,6 +51,16 @@ Json grinderTask() {
                 {{"type", "GrinderDrag"}, {"controller", "#task"}, {"scratchManager", "#skin"}, {"audioCleaning", "#tool/Work"}},
                 {surfaceJson("skin", {0, 4}, "#tool/Tip")});
 }
+
+/// A tool that rests where it starts and returns by the given move: the traits container and
+/// own-start tools use.
+template <glowcare::RestPoint Rest, glowcare::ReturnMove Move>
+struct StartRestingTool : DragTool {
+    StartRestingTool() : DragTool({.returnMove = Move, .restPoint = Rest}) {}
+    static void fields(eng::Fields<StartRestingTool> f) { DragTool::fields(f); }
+};
+using WorldStartJumper = StartRestingTool<glowcare::RestPoint::WorldStart, glowcare::ReturnMove::Jump>;
+using LocalStartMover = StartRestingTool<glowcare::RestPoint::LocalStart, glowcare::ReturnMove::Straight>;
 
 class DragToolTest : public ::testing::Test {
 protected:
@@ -206,6 +217,36 @@ TEST_F(DragToolTest, ClampedToolStopsAtItsBoundsAndFollowsAgainAtTheSameOffset) 
     EXPECT_NEAR(toolAt().x, 0.3f, 1e-4f) << "the offset to the finger is unchanged";
     EXPECT_NEAR(toolAt().y, -1.1f, 1e-4f);
     s.release();
+}
+
+TEST_F(DragToolTest, RestPointFromTheToolsOwnStartAndAJumpOrStraightReturn) {
+    struct Case {
+        const char* type;
+        Vec3 rest;
+        bool hops;
+    };
+    // The tool starts at local (2, -3) under a holder at (1, 0): world (3, -3).
+    const Case cases[] = {{"WorldStartJumper", {3, -3, 0}, true}, {"LocalStartMover", {2, -3, 0}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        tool_tests::ToolScene scene;
+        scene.tw.registry().add<WorldStartJumper>("WorldStartJumper");
+        scene.tw.registry().add<LocalStartMover>("LocalStartMover");
+        Json holder = {{"name", "Holder"}, {"position", {1, 0}}, {"children", {toolJson("tool", {2, -3}, {{"type", c.type}})}}};
+        scene.load({{"id", "task"}, {"name", "Task"}}, Json::array({holder}));
+        auto* t = scene.get<DragTool>("Holder/tool");
+        EXPECT_EQ(t->Pos, c.rest);
+        scene.press("Holder/tool");
+        scene.moveFingerTo({-1, -5, 0});
+        scene.release();
+        scene.run(0.15f);
+        Vec3 local = t->transform()->localPosition();
+        float onLine = -5 + (c.rest.y + 5) * (local.x + 2) / (c.rest.x + 2);  // the straight line home
+        if (c.hops) EXPECT_GT(local.y, onLine + 0.3f);
+        else EXPECT_NEAR(local.y, onLine, 1e-3f);
+        scene.run(0.2f);
+        EXPECT_EQ(t->transform()->localPosition(), c.rest);
+    }
 }
 
 TEST_F(DragToolTest, DragObjectDrawsAboveTheSceneWhileHeldWithoutSoundOrHaptic) {
