@@ -38,9 +38,7 @@ AdmobBannerSim::AdmobBannerSim(std::string adUnitId, ov::AdSize size, ov::AdmobA
       deps_(std::move(deps)) {}
 
 void AdmobBannerSim::record(const std::string& call, eng::OrderedJson extra) const {
-    eng::OrderedJson payload{{"format", "Banner"}, {"adUnitId", adUnitId_}};
-    for (auto& [key, value] : extra.items()) payload[key] = value;
-    deps_.sim.recorder->record("Admob", call, std::move(payload));
+    deps_.recordAd("Admob", call, "Banner", adUnitId_, std::move(extra));
 }
 
 void AdmobBannerSim::SetEvents(ov::BannerViewEvents events) {
@@ -171,12 +169,7 @@ void AdmobImmersiveSim::Place(eng::GameObject* parent, const ov::ImmersivePlacem
         auto self = weak.lock();
         if (!self) return;
         self->deps_.sim.recorder->record("Admob", "ImmersiveAdClicked", {{"adUnitId", self->adUnitId_}});
-        std::function<void()> handler;
-        {
-            std::lock_guard lock(self->mutex_);
-            handler = self->events_.OnAdClicked;
-        }
-        if (handler) self->deps_.raise(handler);
+        self->deps_.raise(self->mutex_, self->events_, &ov::ImmersiveAdEvents::OnAdClicked);
     };
     // The ad's own size is 320 x 100 px; it is built at its scaled size so its text stays sharp.
     adui::Place place{placement.anchorMin, placement.anchorMax, placement.pivot, placement.anchoredPosition,
@@ -197,12 +190,7 @@ void AdmobImmersiveSim::Show() {
     paid_ = true;
     const ov::AdValue value = valueOf(format_.revenue);
     deps_.sim.recorder->record("Admob", "ImmersiveAdPaid", {{"adUnitId", adUnitId_}, {"valueMicros", value.Value}});
-    std::function<void(const ov::AdValue&)> handler;
-    {
-        std::lock_guard lock(mutex_);
-        handler = events_.OnAdPaid;
-    }
-    if (handler) deps_.raise([handler, value] { handler(value); });
+    deps_.raise(mutex_, events_, &ov::ImmersiveAdEvents::OnAdPaid, value);
 }
 
 void AdmobImmersiveSim::Destroy() {

@@ -33,11 +33,7 @@ private:
     void record(const std::string& call, eng::OrderedJson extra = eng::OrderedJson::object()) const;
     template <class Member, class... A>
     void raise(Member member, A... args) {
-        std::function handler = [&] {
-            std::lock_guard lock(mutex_);
-            return events_.*member;
-        }();
-        if (handler) deps_.raise([handler, args...] { handler(args...); });
+        deps_.raise(mutex_, events_, member, args...);
     }
 
     std::string adUnitId_;

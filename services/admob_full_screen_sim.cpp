@@ -14,9 +14,7 @@ const char* fullScreenFormatName(FullScreenKind kind) {
 }
 
 void AdmobFullScreenSim::record(const std::string& call, eng::OrderedJson extra) const {
-    eng::OrderedJson payload{{"format", fullScreenFormatName(kind_)}, {"adUnitId", adUnitId_}};
-    for (auto& [key, value] : extra.items()) payload[key] = value;
-    deps_.sim.recorder->record("Admob", call, std::move(payload));
+    deps_.recordAd("Admob", call, fullScreenFormatName(kind_), adUnitId_, std::move(extra));
 }
 
 void AdmobFullScreenSim::SetEvents(ov::FullScreenAdEvents events) {

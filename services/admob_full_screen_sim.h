@@ -24,14 +24,9 @@ public:
 
 private:
     void record(const std::string& call, eng::OrderedJson extra = eng::OrderedJson::object()) const;
-    /// The handler `member` as set now, raised later on the library thread with `args`.
     template <class Member, class... A>
     void raise(Member member, A... args) {
-        std::function handler = [&] {
-            std::lock_guard lock(mutex_);
-            return events_.*member;
-        }();
-        if (handler) deps_.raise([handler, args...] { handler(args...); });
+        deps_.raise(mutex_, events_, member, args...);
     }
 
     FullScreenKind kind_;

@@ -56,9 +56,7 @@ ov::MaxAdInfo MaxSim::infoOf(ov::MaxAdFormat format, const std::string& adUnitId
 }
 
 void MaxSim::record(const std::string& call, ov::MaxAdFormat format, const std::string& adUnitId, eng::OrderedJson extra) const {
-    eng::OrderedJson payload{{"format", formatName(format)}, {"adUnitId", adUnitId}};
-    for (auto& [key, value] : extra.items()) payload[key] = value;
-    deps_.sim.recorder->record(kService, call, std::move(payload));
+    deps_.recordAd(kService, call, formatName(format), adUnitId, std::move(extra));
 }
 
 void MaxSim::InitializeSdk(std::function<void(const ov::MaxSdkConfiguration&)> onSdkInitialized) {

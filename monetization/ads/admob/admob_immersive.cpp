@@ -1,13 +1,11 @@
 #include "monetization/ads/admob/admob_immersive.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "monetization/ads/admob/admob_revenue.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/ads/lifetime_notice.h"
+#include "monetization/ads/retry_backoff.h"
 #include "monetization/sdk/boxed.h"
 #include "monetization/sdk/outside_services.h"
 
@@ -15,14 +13,9 @@ namespace ov {
 namespace {
 constexpr float kAspectRatio = 16.0f / 5.0f;
 constexpr float kScale = 3.25f;
-constexpr int kMaxBackoffExponent = 6;
 
 std::string yText(float y) { return textOf(y); }
 }  // namespace
-
-float AdmobImmersive::RetryDelay(int failures) {
-    return std::pow(2.0f, static_cast<float>(std::clamp(failures, 1, kMaxBackoffExponent)));
-}
 
 void AdmobImmersive::SetCanvas(eng::GameObject* canvasObj) {
     canvasObject = canvasObj;
@@ -68,7 +61,7 @@ void AdmobImmersive::OnLoaded(float y, int generation, std::shared_ptr<IImmersiv
     if (!ad) {
         eng::Log::warning("Failed to load immersive ad at Y=" + yText(y) + ": " + error);
         const int failures = ++retryAttempt_[y];
-        after(RetryDelay(failures), [this, y, generation] {
+        after(retryBackoffSeconds(failures), [this, y, generation] {
             if (generation == generation_) LoadImmersiveAd(y);
         });
         return;

@@ -28,9 +28,6 @@ public:
     bool HasImmersiveAd(bool doRequest) override;
     void ShowImmersive(const std::string& placementName) override;
 
-    /// Seconds before the next try after `failures` failed loads in a row at one position.
-    static float RetryDelay(int failures);
-
 private:
     void OnLoaded(float y, int generation, std::shared_ptr<IImmersiveAd> ad, const std::string& error);
     std::shared_ptr<const bool> canvasAlive_;

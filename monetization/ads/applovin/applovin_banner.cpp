@@ -1,21 +1,14 @@
 #include "monetization/ads/applovin/applovin_banner.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "monetization/ads/ads_manager.h"
 #include "monetization/ads/applovin/applovin_revenue.h"
+#include "monetization/ads/retry_backoff.h"
 #include "monetization/sdk/logger_service.h"
 #include "monetization/sdk/outside_services.h"
 
 namespace ov {
 namespace {
-constexpr int kMaxBackoffExponent = 6;
 constexpr float kSimpleBannerWidth = 320;
-}  // namespace
-
-float ApplovinBanner::RetryDelay(int attempt) {
-    return std::pow(2.0f, static_cast<float>(std::clamp(attempt, 1, kMaxBackoffExponent)));
 }
 
 void ApplovinBanner::Initialize(const std::string& id) {
@@ -85,7 +78,7 @@ void ApplovinBanner::OnLoadFailed(const std::string& message) {
     Message::LogError(Tag::Applovin, "BANNER FAILED TO LOAD : " + message);
     retryAttempt += 1;
     waitingToRetry_ = true;
-    after(RetryDelay(retryAttempt), [this] {
+    after(retryBackoffSeconds(retryAttempt), [this] {
         waitingToRetry_ = false;
         if (AdsManager::BannerStatus) AdsManager::ShowBanner();
     });

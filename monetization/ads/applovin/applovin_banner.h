@@ -29,9 +29,6 @@ public:
     void DestroyBanner() override;
     bool IsBannerActive() override { return _isBannerActive; }
 
-    /// Seconds before the next load after `retryAttempt` failures in a row.
-    static float RetryDelay(int retryAttempt);
-
 private:
     void OnLoaded();
     void OnLoadFailed(const std::string& message);

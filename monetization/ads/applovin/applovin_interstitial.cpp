@@ -1,20 +1,10 @@
 #include "monetization/ads/applovin/applovin_interstitial.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "monetization/ads/applovin/applovin_revenue.h"
+#include "monetization/ads/retry_backoff.h"
 #include "monetization/sdk/outside_services.h"
 
 namespace ov {
-namespace {
-constexpr int kMaxBackoffExponent = 6;
-}
-
-float ApplovinInterstitial::RetryDelay(int attempt) {
-    return std::pow(2.0f, static_cast<float>(std::min(kMaxBackoffExponent, attempt)));
-}
-
 void ApplovinInterstitial::Initialize(const std::string& id) {
     adUnitId = id;
     if (IsAdUnitEmpty()) return;
@@ -25,7 +15,7 @@ void ApplovinInterstitial::Initialize(const std::string& id) {
         // One retry waits at a time: a load asked for meanwhile that fails too does not add another.
         if (retryPending_) return;
         retryPending_ = true;
-        after(RetryDelay(retryAttempt), [this] {
+        after(retryBackoffSeconds(retryAttempt), [this] {
             retryPending_ = false;
             LoadInterstitial();
         });

@@ -16,9 +16,6 @@ public:
     void ShowInterstitial(const std::string& placementName) override;
     bool HasInterstitial(bool doRequest) override;
 
-    /// Seconds before the next try after `retryAttempt` failures in a row.
-    static float RetryDelay(int retryAttempt);
-
 private:
     bool retryPending_ = false;
 };

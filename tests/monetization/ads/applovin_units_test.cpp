@@ -5,8 +5,7 @@
 #include "monetization/ads/admob/ad_network_admob.h"
 #include "monetization/ads/admob/admob_immersive.h"
 #include "monetization/ads/ads_manager.h"
-#include "monetization/ads/applovin/applovin_banner.h"
-#include "monetization/ads/applovin/applovin_interstitial.h"
+#include "monetization/ads/retry_backoff.h"
 #include "monetization/sdk/monetization_services.h"
 #include "support/ads_fixture.h"
 
@@ -35,13 +34,9 @@ protected:
     }
 };
 
-TEST(ApplovinRetryDelay, DoublesUpTo64Seconds) {
+TEST(RetryBackoff, DoublesUpTo64Seconds) {
     const std::pair<int, float> table[] = {{1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {7, 64}, {20, 64}};
-    for (auto [attempt, seconds] : table) {
-        EXPECT_EQ(ov::ApplovinInterstitial::RetryDelay(attempt), seconds) << attempt;
-        EXPECT_EQ(ov::ApplovinBanner::RetryDelay(attempt), seconds) << attempt;
-        EXPECT_EQ(ov::AdmobImmersive::RetryDelay(attempt), seconds) << attempt;
-    }
+    for (auto [failures, seconds] : table) EXPECT_EQ(ov::retryBackoffSeconds(failures), seconds) << failures;
 }
 
 TEST_F(ApplovinUnitsTest, FailedInterstitialLoadsRetryAfter2Then4Then8SecondsAndALoadResetsTheBackOff) {
