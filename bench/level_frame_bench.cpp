@@ -98,6 +98,7 @@ void BM_LevelFrameDuringAutoplay(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(sorted.size());
     state.counters["mean_ms"] = mean * 1e3;
     state.counters["p95_ms"] = p95 * 1e3;
+    state.counters["max_ms"] = sorted.empty() ? 0 : sorted.back() * 1e3;  // the frame that builds the level
     state.counters["share_of_60Hz_frame_pct"] = mean / kFrameSeconds * 100;
     state.counters["won"] = played.won ? 1 : 0;
 }

@@ -39,6 +39,8 @@ std::unique_ptr<Scene> SceneManager::build(const std::string& name) {
 void SceneManager::switchTo(std::unique_ptr<Scene> scene) {
     Scene* raw = scene.get();
     world_.switchScene(std::move(scene));
+    // Like any non-additive load: what only the old scene used is freed, so scenes do not pile up.
+    if (auto* resources = world_.system<Resources>()) resources->unloadUnused();
     sceneLoaded.raise(*raw);
 }
 

@@ -57,10 +57,11 @@ TEST_F(UIManagerOutcomeTest, TheWinSequenceShowsBeforeAfterConfettiThenTheWinScr
     for (auto* confetti : hud().winConfetti) EXPECT_TRUE(confetti->isPlaying());
     EXPECT_FALSE(active(hud().WinScreen));
     EXPECT_TRUE(recorded("GameAnalytics", "NewProgressionEvent").size() == 1u) << "only the start so far";
+    ads->mark();
     tw.run(2.0f);
     EXPECT_TRUE(active(hud().WinScreen));
     EXPECT_FALSE(active(hud().beforeAfterPanel));
-    EXPECT_EQ(ads->calls.back(), "ShowMRec");
+    EXPECT_EQ(ads->sinceMark(), (std::vector<std::string>{"DestroyBanner", "ShowBanner", "ShowMRec"})) << "the banner refreshes as the screen opens";
     EXPECT_EQ(recorded("GameAnalytics", "NewProgressionEvent").back()["status"], "Complete");
     EXPECT_EQ(data().UnlockedLevels, 2) << "nothing is booked at the win";
 
@@ -189,28 +190,35 @@ TEST_F(UIManagerOutcomeTest, ThreeEarnedRewardsGrantTheAdFreePeriodAndContinue) 
     EXPECT_EQ(data().UnlockedLevels, 4) << "the interrupted exit went on";
     EXPECT_EQ(sceneAfterLoading(), "Game");
 
-    // Later levels: no banner, no ad break, no offer.
+    // Later levels: no banner while playing, no ad break, no offer. The end screens' banner refresh
+    // and the exits still ask; the SDK refuses while ads are removed.
     ads->mark();
     data().UnlockedLevels = 6;
     play(taskLevel(1));
     EXPECT_FALSE(active(hud().bannerFooter));
     tw.run(0.6f);
     tasks().OnTaskCompleted();
-    tw.run(7.2f);
+    tw.run(3.05f);
+    auto playing = ads->sinceMark();
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), "HideBanner"), 1);
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), "ShowBanner"), 0);
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), "HasInterstitial"), 0);
+    runWinSequence();
+    ads->mark();
     hud().LoadNextLevel();
     EXPECT_FALSE(active(hud().removeAds));
-    auto calls = ads->sinceMark();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowBanner"), 0);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "HasInterstitial"), 0);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowInterstitial:"), 1) << "exits still ask; the SDK refuses";
+    auto leaving = ads->sinceMark();
+    EXPECT_EQ(std::count(leaving.begin(), leaving.end(), "ShowInterstitial:"), 1);
 }
 
 TEST_F(UIManagerOutcomeTest, FailingShowsTheFailPanelAndBooksNothing) {
     play(taskLevel(1));
     const std::string before = data().toJson();
+    ads->mark();
     hud().OnLevelFail();
     EXPECT_TRUE(active(hud().Fail));
     EXPECT_EQ(data().toJson(), before);
+    EXPECT_EQ(ads->sinceMark(), (std::vector<std::string>{"DestroyBanner", "ShowBanner"})) << "the banner refreshes as the panel opens";
 }
 
 TEST_F(UIManagerOutcomeTest, ThePerLevelOfferCompletesTheLevelForAnEarnedAd) {
