@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/data/fields.h"
 #include "engine/ui/text.h"
-#include "game/level/life_token.h"
+#include "engine/core/life_token.h"
 
 namespace glowcare {
 
@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    LifeToken life_;
+    eng::LifeToken life_;
 };
 
 }  // namespace glowcare

@@ -15,7 +15,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/level/confetti_burst.h"
 #include "game/level/level_manager.h"
-#include "game/level/life_token.h"
+#include "engine/core/life_token.h"
 #include "game/level/reward_multiplier.h"
 #include "game/level/singleton_x.h"
 #include "game/shell/all_scenes.h"
@@ -157,7 +157,7 @@ private:
     void hideConfetti();
     void loadScene(AllScenes scene);
 
-    LifeToken life_;
+    eng::LifeToken life_;
     bool timerBeforePause_ = false;
     eng::HandlerId multiplierHandler_ = 0;
 };

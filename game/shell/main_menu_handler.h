@@ -13,7 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/data/game_data.h"
 #include "game/level/coins_animation.h"
-#include "game/level/life_token.h"
+#include "engine/core/life_token.h"
 #include "game/level/singleton_x.h"
 #include "game/shell/loading_handler.h"
 
@@ -118,7 +118,7 @@ private:
     void styleTile(int index, int top);
     static void clickSound();
 
-    LifeToken token_;
+    eng::LifeToken token_;
 };
 
 }  // namespace glowcare

@@ -4,7 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/data/fields.h"
 #include "engine/ui/text.h"
-#include "monetization/ads/life_token.h"
+#include "engine/core/life_token.h"
 
 namespace ov {
 
@@ -34,7 +34,7 @@ public:
     void MrecHide();
 
 private:
-    LifeToken life_;
+    eng::LifeToken life_;
 };
 
 }  // namespace ov

@@ -6,7 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/data/action_event.h"
 #include "engine/data/fields.h"
-#include "monetization/ads/life_token.h"
+#include "engine/core/life_token.h"
 
 namespace ov {
 
@@ -24,7 +24,7 @@ public:
     void CallRewardedAd();
 
 private:
-    LifeToken life_;
+    eng::LifeToken life_;
 };
 
 }  // namespace ov

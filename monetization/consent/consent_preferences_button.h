@@ -4,7 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/data/fields.h"
-#include "monetization/ads/life_token.h"
+#include "engine/core/life_token.h"
 
 namespace ov {
 
@@ -22,7 +22,7 @@ public:
     void OpenSettings();
 
 private:
-    LifeToken life_;
+    eng::LifeToken life_;
 };
 
 }  // namespace ov

@@ -1,10 +1,11 @@
 #pragma once
-// Lets a callback handed to an ad network (a rewarded ad's reward) outlive the component that asked:
-// it runs only while its owner lives.
+// Lets a callback handed to another system or a worker (a rewarded ad's reward, the store's answer)
+// outlive the component that asked: it runs only while its owner lives, and does nothing once the
+// owner's scene has ended.
 #include <memory>
 #include <utility>
 
-namespace ov {
+namespace eng {
 
 class LifeToken {
 public:
@@ -19,4 +20,4 @@ private:
     std::shared_ptr<const char> token_ = std::make_shared<const char>('\0');
 };
 
-}  // namespace ov
+}  // namespace eng
