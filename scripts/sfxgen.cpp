@@ -93,14 +93,20 @@ double filterSample(Svf& f, Filt type, double x, double cutoff, double q) {
     }
 }
 
-void lowpass(Buf& b, double cutoff, double q = 0.707) {
+void filter(Buf& b, Filt type, double cutoff, double q = 0.707) {
     Svf f;
-    for (double& x : b) x = filterSample(f, Filt::LP, x, cutoff, q);
+    for (double& x : b) x = filterSample(f, type, x, cutoff, q);
 }
+void lowpass(Buf& b, double cutoff, double q = 0.707) { filter(b, Filt::LP, cutoff, q); }
+void highpass(Buf& b, double cutoff, double q = 0.707) { filter(b, Filt::HP, cutoff, q); }
 
-void highpass(Buf& b, double cutoff, double q = 0.707) {
-    Svf f;
-    for (double& x : b) x = filterSample(f, Filt::HP, x, cutoff, q);
+// Adds `src` times `gain` into `dst` from frame `s0`, as far as `dst` reaches.
+void mixAt(Buf& dst, const Buf& src, int s0, double gain = 1.0) {
+    for (size_t i = 0; i < src.size(); ++i) {
+        const size_t k = static_cast<size_t>(s0) + i;
+        if (k >= dst.size()) break;
+        dst[k] += gain * src[i];
+    }
 }
 
 // Small mono Schroeder/Freeverb-style room; enough to give chimes and music some air.
@@ -191,16 +197,23 @@ double endFade(double t, double dur, double len = 0.006) {
     return left >= len ? 1.0 : std::max(0.0, left / len);
 }
 
-void tone(Buf& b, double t0, double dur, const Fn& freq, const Fn& amp, Wave w = Wave::Sine,
-          double drive = 2.5) {
+// Walks the frames of [t0, t0 + dur) up to the buffer's end: `sample(i, t)` gives the value of
+// frame i (local time t), added where the frame lies inside the buffer.
+template <class Sample> void addFrames(Buf& b, double t0, double dur, Sample&& sample) {
     const int s0 = frames(t0);
     const int n = frames(dur);
-    double ph = 0.0;
     for (int i = 0; i < n; ++i) {
         const int idx = s0 + i;
-        if (idx < 0) continue;
         if (idx >= static_cast<int>(b.size())) break;
-        const double t = i / kRate;
+        const double v = sample(i, i / kRate);
+        if (idx >= 0) b[idx] += v;
+    }
+}
+
+void tone(Buf& b, double t0, double dur, const Fn& freq, const Fn& amp, Wave w = Wave::Sine,
+          double drive = 2.5) {
+    double ph = 0.0;
+    addFrames(b, t0, dur, [&](int, double t) {
         const double dt = freq(t) / kRate;
         double v = 0.0;
         switch (w) {
@@ -209,40 +222,31 @@ void tone(Buf& b, double t0, double dur, const Fn& freq, const Fn& amp, Wave w =
             case Wave::Saw: v = 2.0 * ph - 1.0 - polyBlep(ph, dt); break;
             case Wave::Soft: v = std::tanh(drive * std::sin(kTwoPi * ph)) / std::tanh(drive); break;
         }
-        b[idx] += amp(t) * endFade(t, dur) * v;
         ph += dt;
         ph -= std::floor(ph);
-    }
+        return amp(t) * endFade(t, dur) * v;
+    });
+}
+
+// `excite(t)` through a filter whose cutoff may move.
+template <class Excite>
+void filtered(Buf& b, double t0, double dur, Excite&& excite, const Fn& amp, Filt type, const Fn& cutoff, double q) {
+    Svf f;
+    addFrames(b, t0, dur, [&](int, double t) {
+        const double x = excite(t);
+        return amp(t) * endFade(t, dur) * filterSample(f, type, x, cutoff(t), q);
+    });
 }
 
 void noise(Buf& b, Rng& r, double t0, double dur, const Fn& amp, Filt type, const Fn& cutoff,
            double q = 0.707) {
-    const int s0 = frames(t0);
-    const int n = frames(dur);
-    Svf f;
-    for (int i = 0; i < n; ++i) {
-        const int idx = s0 + i;
-        if (idx >= static_cast<int>(b.size())) break;
-        const double t = i / kRate;
-        const double y = filterSample(f, type, r.bi(), cutoff(t), q);
-        if (idx >= 0) b[idx] += amp(t) * endFade(t, dur) * y;
-    }
+    filtered(b, t0, dur, [&r](double) { return r.bi(); }, amp, type, cutoff, q);
 }
 
 // Random impulses at `rate` per second through a filter: crackle, bristles, rips.
 void crackle(Buf& b, Rng& r, double t0, double dur, const Fn& rate, const Fn& amp, Filt type,
              const Fn& cutoff, double q) {
-    const int s0 = frames(t0);
-    const int n = frames(dur);
-    Svf f;
-    for (int i = 0; i < n; ++i) {
-        const int idx = s0 + i;
-        if (idx >= static_cast<int>(b.size())) break;
-        const double t = i / kRate;
-        const double x = r.uni() < rate(t) / kRate ? r.bi() : 0.0;
-        const double y = filterSample(f, type, x, cutoff(t), q);
-        if (idx >= 0) b[idx] += amp(t) * endFade(t, dur) * y;
-    }
+    filtered(b, t0, dur, [&](double t) { return r.uni() < rate(t) / kRate ? r.bi() : 0.0; }, amp, type, cutoff, q);
 }
 
 // Sum of decaying partials: ratios, relative amplitudes and relative decay times.
@@ -257,13 +261,8 @@ void partials(Buf& b, double t0, double dur, double f, double amp, double attack
         const double w = kTwoPi * fk / kRate;
         osc.push_back({std::cos(w), std::sin(w), 1.0, 0.0, 1.0, std::exp(-1.0 / (kRate * tau * p[2])), p[1]});
     }
-    const int s0 = frames(t0);
-    const int n = frames(dur);
     const int na = frames(attack);
-    for (int i = 0; i < n; ++i) {
-        const int idx = s0 + i;
-        if (idx >= static_cast<int>(b.size())) break;
-        const double t = i / kRate;
+    addFrames(b, t0, dur, [&](int i, double t) {
         const double a = i < na ? rampIn(t, attack) : 1.0;
         double v = 0.0;
         for (Osc& o : osc) {
@@ -280,8 +279,8 @@ void partials(Buf& b, double t0, double dur, double f, double amp, double attack
                 o.y *= m;
             }
         }
-        if (idx >= 0) b[idx] += amp * a * endFade(t, dur, 0.02) * v;
-    }
+        return amp * a * endFade(t, dur, 0.02) * v;
+    });
 }
 
 // Glockenspiel-like bell: bright, clean and cheerful.
@@ -389,7 +388,7 @@ Sound levelComplete(Rng& r) {
                  [](double t) { return 0.06 * gate(t, 0.05, 1.2, 0.7); }, Wave::Saw);
         }
         lowpass(pad, 2200);
-        for (size_t i = 0; i < pad.size() && i + frames(hit) < b.size(); ++i) b[i + frames(hit)] += pad[i];
+        mixAt(b, pad, frames(hit));
     }
     tone(b, hit, 1.6, constant(midiHz(48)), [](double t) { return 0.35 * perc(t, 0.005, 0.5); });
     glock(b, hit, midiHz(96), 0.35, 0.6);
@@ -420,9 +419,8 @@ Sound levelFail(Rng&) {
         }
         Buf body = silence(dur);
         tone(body, 0, dur, freq, env, Wave::Sine);
-        const int s0 = frames(t0);
-        for (size_t i = 0; i < v.size() && s0 + i < b.size(); ++i)
-            b[s0 + i] += 0.9 * f1b[i] + 0.5 * f2b[i] + 0.35 * body[i];
+        for (size_t i = 0; i < v.size(); ++i) v[i] = 0.9 * f1b[i] + 0.5 * f2b[i] + 0.35 * body[i];
+        mixAt(b, v, frames(t0));
     };
     voice(0.0, 0.45, midiHz(67), midiHz(66), 1.0);
     voice(0.45, 1.2, midiHz(64), midiHz(59), 1.0);
@@ -439,10 +437,8 @@ Sound bellyBtnClean(Rng& r) {
              [=](double t) { return glide(t, fa, fb, dur) * (1.0 + 0.03 * std::sin(kTwoPi * 23 * t)); },
              [=](double t) { return hump(t, dur) * (0.8 + 0.2 * std::sin(kTwoPi * 41 * t)); },
              Wave::Saw);
-        Svf f;
-        for (double& x : s) x = filterSample(f, Filt::BP, x, 2400, 2.5);
-        const int s0 = frames(t0);
-        for (size_t i = 0; i < s.size() && s0 + i < b.size(); ++i) b[s0 + i] += s[i];
+        filter(s, Filt::BP, 2400, 2.5);
+        mixAt(b, s, frames(t0));
         noise(b, r, t0, dur, [=](double t) { return 0.25 * hump(t, dur); }, Filt::BP,
               constant(1800), 1.2);
     };
@@ -596,9 +592,8 @@ Sound popit(Rng& r) {
     Buf body = silence(0.2);
     body[0] = 1.0;
     body[1] = -0.6;
-    Svf f;
-    for (double& x : body) x = filterSample(f, Filt::BP, x, 720, 14.0) * 4.0;
-    for (size_t i = 0; i < b.size(); ++i) b[i] = 0.15 * b[i] + body[i];
+    filter(body, Filt::BP, 720, 14.0);
+    for (size_t i = 0; i < b.size(); ++i) b[i] = 0.15 * b[i] + body[i] * 4.0;
     tone(b, 0, 0.12, [](double t) { return 420 + 260 * std::exp(-t / 0.02); },
          [](double t) { return 0.5 * perc(t, 0.001, 0.025); });
     return oneShot(b);
@@ -706,8 +701,7 @@ Sound levelUnlock(Rng& r) {
             const double tt = k / kRate;
             brass[k] = filterSample(fl, Filt::LP, brass[k], 900 + 2500 * perc(tt, 0.03, 0.2), 0.9);
         }
-        const int s0 = frames(t0);
-        for (size_t k = 0; k < brass.size() && s0 + k < b.size(); ++k) b[s0 + k] += brass[k];
+        mixAt(b, brass, frames(t0));
         glock(b, t0, midiHz(notes[i] + 12), 0.3, i == 3 ? 0.6 : 0.25);
     }
     for (int i = 0; i < 5; ++i) glock(b, 0.7 + i * 0.08, midiHz(96 + (i % 3) * 4), 0.12, 0.2);
@@ -743,8 +737,7 @@ Sound mosquito(Rng& r) {
              return 560.0 * (1.0 + 0.04 * w + 0.05 * std::sin(kTwoPi * 0.6 * t));
          },
          [](double t) { return hump(t, 1.55) * (0.8 + 0.2 * std::sin(kTwoPi * 27 * t)); }, Wave::Saw);
-    Svf f;
-    for (double& x : b) x = filterSample(f, Filt::BP, x, 1500, 1.2);
+    filter(b, Filt::BP, 1500, 1.2);
     return oneShot(b);
 }
 
@@ -772,9 +765,8 @@ Sound wipe(Rng& r) {
     Buf s = silence(0.5);
     tone(s, 0, 0.48, [](double t) { return glide(t, 430, 560, 0.45) * (1.0 + 0.02 * std::sin(kTwoPi * 17 * t)); },
          [](double t) { return hump(t, 0.48) * (0.75 + 0.25 * std::sin(kTwoPi * 36 * t)); }, Wave::Saw);
-    Svf f;
-    for (double& x : s) x = filterSample(f, Filt::BP, x, 1600, 2.0);
-    for (size_t i = 0; i < s.size(); ++i) b[i] += s[i];
+    filter(s, Filt::BP, 1600, 2.0);
+    mixAt(b, s, 0);
     noise(b, r, 0, 0.48, [](double t) { return 0.2 * hump(t, 0.48); }, Filt::BP, constant(2500), 1.0);
     return oneShot(b);
 }
@@ -836,7 +828,7 @@ Sound shower(Rng& r) {
     Buf hiss = silence(len + xf);
     noise(hiss, r, 0, len + xf + 0.01, constant(0.25), Filt::HP, constant(6000), 0.7);
     lowpass(hiss, 12000);
-    for (size_t i = 0; i < b.size(); ++i) b[i] += hiss[i];
+    mixAt(b, hiss, 0);
     double t = 0.0;
     while (t < len + xf) {
         bloop(b, t, r.range(900, 2000), r.range(2000, 4200), 0.008, r.range(0.04, 0.14), 0.005);
@@ -912,14 +904,6 @@ std::vector<std::string> split(const std::string& s) {
     return out;
 }
 
-void mixAt(Buf& dst, const Buf& src, int s0, double gain) {
-    for (size_t i = 0; i < src.size(); ++i) {
-        const size_t k = static_cast<size_t>(s0) + i;
-        if (k >= dst.size()) break;
-        dst[k] += gain * src[i];
-    }
-}
-
 void renderPass(Buf& out, const SongDef& song, int passStart, uint64_t seed) {
     Rng r(seed);  // identical noise every pass keeps the loop point exact
     const double bar = 240.0 / song.bpm;
@@ -962,7 +946,7 @@ void renderPass(Buf& out, const SongDef& song, int passStart, uint64_t seed) {
             }
         }
         lowpass(pad, 1100, 0.6);
-        mixAt(out, pad, b0, 1.0);
+        mixAt(out, pad, b0);
 
         // Bass: root on 1, octave bounce, fifth leading into the next bar.
         const int bassRoot = 40 + ((c.root - 4) % 12 + 12) % 12;
