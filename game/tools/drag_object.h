@@ -22,7 +22,12 @@ public:
     eng::SpriteRenderer* Child_Sp = nullptr;
 
     DragObject();
-    static void fields(eng::Fields<DragObject> f) { DragTool::fields(f); }
+    static void fields(eng::Fields<DragObject> f) {
+        DragTool::fields(f);
+        f.add("Curr_Sp", &DragObject::Curr_Sp);
+        f.add("Sort", &DragObject::Sort);
+        f.add("Child_Sp", &DragObject::Child_Sp);
+    }
 
     void Start() override;
 

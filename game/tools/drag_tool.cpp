@@ -39,12 +39,17 @@ void DragTool::Start() {
     if (!_cam) eng::Log::error("DragTool on '" + gameObject()->path() + "': no camera; the tool cannot follow the finger");
     switch (traits_.restPoint) {
     case RestPoint::ControllerDest:
-        if (const TaskController* c = restController()) Pos = {c->destPos.x, c->destPos.y, 0};
+        if (const eng::Vec2* dest = restDestination()) Pos = {dest->x, dest->y, 0};
         else eng::Log::error("DragTool on '" + gameObject()->path() + "': no controller to take the rest point from");
         break;
     case RestPoint::WorldStart: Pos = transform()->position(); break;
     case RestPoint::LocalStart: Pos = transform()->localPosition(); break;
     }
+}
+
+const eng::Vec2* DragTool::restDestination() const {
+    const TaskController* c = restController();
+    return c ? &c->destPos : nullptr;
 }
 
 eng::Vec3 DragTool::pointerWorld(const eng::PointerEventData& e) const {
@@ -103,9 +108,10 @@ void DragTool::returnHome() {
         eng::tween::localMove(transform(), Pos, kReturnSeconds).onComplete(landed);
 }
 
-void DragTool::forceReturn(bool lock, float seconds) {
-    eng::tween::localJump(transform(), Pos, kJumpHeight, 1, seconds).onComplete([this, lock] {
+void DragTool::forceReturn(bool lock, std::function<void()> landed, float seconds) {
+    eng::tween::localJump(transform(), Pos, kJumpHeight, 1, seconds).onComplete([this, lock, landed] {
         transform()->setLocalPosition(Pos);
+        if (landed) landed();
         if (lock) canDrag = false;
     });
 }

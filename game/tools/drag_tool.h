@@ -7,6 +7,7 @@
 // A named tool states only what makes it different: its traits (set in its constructor) and its
 // hooks. The working-sound source and the effect object are named per tool in data ("audioCleaning",
 // "audio", "sprayAnim" ...), so each tool adds the keys it has.
+#include <functional>
 #include <initializer_list>
 
 #include "engine/audio/audio_source.h"
@@ -77,6 +78,7 @@ public:
         f.add("offset", &DragTool::offset);
         f.add("canDrag", &DragTool::canDrag);
         f.add("Pos", &DragTool::Pos);
+        f.add("_cam", &DragTool::_cam);
     }
     static void boundsFields(eng::Fields<DragTool> f) {
         f.add("minBounds", &DragTool::minBounds);
@@ -93,6 +95,9 @@ protected:
 
     /// The controller whose destPos is the rest point (RestPoint::ControllerDest).
     virtual const TaskController* restController() const { return nullptr; }
+    /// The point of the controller the tool rests at: its destPos unless the tool says otherwise
+    /// (a controller with several holders has one such point per holder).
+    virtual const eng::Vec2* restDestination() const;
     /// The first reference the tool needs that the data left empty (firstMissing); such a tool is
     /// logged at start and then ignores the pointer.
     virtual const char* missingReference() const { return nullptr; }
@@ -103,8 +108,9 @@ protected:
     /// When the return has landed: the tool's completion check.
     virtual void onReturned() {}
 
-    /// The forced return of tools whose controller takes them away: a jump home; no check.
-    void forceReturn(bool lock, float seconds = kReturnSeconds);
+    /// The forced return of tools whose controller takes them away: a jump home, no check; once it
+    /// lands, `landed` runs and then the tool locks if `lock`.
+    void forceReturn(bool lock, std::function<void()> landed = {}, float seconds = kReturnSeconds);
 
 private:
     eng::Vec3 pointerWorld(const eng::PointerEventData& e) const;

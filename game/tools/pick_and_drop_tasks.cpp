@@ -29,6 +29,23 @@ void dropPiece(eng::Component* piece) {
     else eng::Log::warning(piece->gameObject()->path() + ": a dropped piece has no Rigidbody2D to fall with");
 }
 
+bool PieceCounter::countPiece(int& count, int total) {
+    count += 1;
+    if (count < total || !closeOnce()) return false;
+    successHaptic();
+    return true;
+}
+
+void PieceCounter::closeBringingHome(float delay) {
+    WaitAndAction(delay, [this] { bringHome([this] { slideOut(); }); });
+}
+
+void ClippedPiece::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!other.CompareTag(tag_) || isClipped) return;
+    isClipped = true;
+    clipping = StartRoutine(clip());
+}
+
 void TrashInteractor::fields(eng::Fields<TrashInteractor> f) {
     f.add("dragTool", &TrashInteractor::dragTool);
     f.add("Tag", &TrashInteractor::Tag);
@@ -63,6 +80,7 @@ void NailCutterController::fields(eng::Fields<NailCutterController> f) {
     f.add("cutter", &NailCutterController::holder);
     f.add("colObbj", &NailCutterController::colObbj);
     f.add("cuttedNailCount", &NailCutterController::cuttedNailCount);
+    f.method("CheckCompleted", &NailCutterController::CheckCompleted);
 }
 
 void Nails::fields(eng::Fields<Nails> f) {
@@ -70,6 +88,7 @@ void Nails::fields(eng::Fields<Nails> f) {
     f.add("nailController", &Nails::nailController);
     f.add("precisePos", &Nails::precisePos);
     f.add("isCutted", &Nails::isCutted);
+    f.add("nailCutterTool", &Nails::nailCutterTool);
 }
 
 // --- trash picking
@@ -103,19 +122,6 @@ void TrashInteractor::drop(eng::SpriteRenderer* copy) {
 
 // --- mass clipping
 
-void TweezerController::CheckCompleted() {
-    clippedMassCount += 1;
-    if (clippedMassCount < totalMasses || !closeOnce()) return;
-    successHaptic();
-    WaitAndAction(kHomeDelay, [this] { bringHome([this] { slideOut(); }); });
-}
-
-void ClippedMass::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (!other.CompareTag("Tweezer") || isClipped) return;
-    isClipped = true;
-    clipping = StartRoutine(clip());
-}
-
 void ClippedMass::hideBites() {
     eng::SetActive(clippedMass1 ? clippedMass1->gameObject() : nullptr, false);
     eng::SetActive(clippedMass2 ? clippedMass2->gameObject() : nullptr, false);
@@ -148,26 +154,15 @@ void WaxClipperController::OnEnable() {
 }
 
 void WaxClipperController::CheckCompleted() {
-    clippedWaxCount += 1;
-    if (clippedWaxCount < totalWax) {
-        eng::SetActive(col1, false);
-        eng::SetActive(col2, true);
-        return;
-    }
-    if (!closeOnce()) return;
-    successHaptic();
-    WaitAndAction(kCloseDelay, [this] { slideOut(); });
-}
-
-void WaxClipperInteractor::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (!other.CompareTag("WaxClipper") || isClipped) return;
-    isClipped = true;
-    playOneShot(ClipType::DirtPick);
-    eng::SetActive(tutorial, false);
-    clipping = StartRoutine(clip());
+    if (countPiece(clippedWaxCount, totalWax)) return WaitAndAction(kCloseDelay, [this] { slideOut(); });
+    if (clippedWaxCount >= totalWax) return;
+    eng::SetActive(col1, false);
+    eng::SetActive(col2, true);
 }
 
 eng::Routine WaxClipperInteractor::clip() {
+    playOneShot(ClipType::DirtPick);
+    eng::SetActive(tutorial, false);
     eng::SetActive(wax, false);
     if (waxOut) waxOut->gameObject()->SetActive(true);
     co_await eng::seconds(kStep);
@@ -213,13 +208,6 @@ eng::Routine InnerEarWax::pullOut() {
 // --- nail cutting
 
 void NailCutterController::onArrived() { eng::SetActive(colObbj, true); }
-
-void NailCutterController::CheckCompleted() {
-    cuttedNailCount += 1;
-    if (cuttedNailCount < static_cast<int>(allNails.size()) || !closeOnce()) return;
-    successHaptic();
-    WaitAndAction(kHomeDelay, [this] { bringHome([this] { slideOut(); }); });
-}
 
 void Nails::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!other.CompareTag("NailCutter") || isCutted) return;

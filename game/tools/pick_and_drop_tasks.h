@@ -23,6 +23,33 @@ class NailCutterDrag;
 /// Makes a held piece fall: its 2D body turns dynamic.
 void dropPiece(eng::Component* piece);
 
+/// The controllers that count removed pieces up to a total and then close with a success haptic.
+class PieceCounter : public TaskController {
+protected:
+    /// One more piece in `count`; true once, when it first reaches `total`, after the success
+    /// haptic: the caller then closes.
+    bool countPiece(int& count, int total);
+    /// After `delay` the holder moves back to destPos (bringing home a tool still in the player's
+    /// hand), then slides out and reports.
+    void closeBringingHome(float delay);
+};
+
+/// A piece the tool carrying `tag` clips off at its first touch, which starts its clip routine.
+class ClippedPiece : public eng::Component {
+public:
+    bool isClipped = false;
+    eng::RoutineId clipping = 0;
+
+    void OnTriggerEnter2D(eng::Collider2D& other) final;
+
+protected:
+    explicit ClippedPiece(const char* tag) : tag_(tag) {}
+    virtual eng::Routine clip() = 0;
+
+private:
+    const char* tag_;
+};
+
 // --- trash picking
 
 class TrashManager : public TaskController {
@@ -30,6 +57,7 @@ public:
     static void fields(eng::Fields<TrashManager> f) {
         TaskController::fields(f);
         f.add("tweezerTool", &TrashManager::holder);
+        f.method("TrashRemoved", &TrashManager::TrashRemoved);
     }
     /// Slide-out and report; this task has no success haptic.
     void TrashRemoved() {
@@ -60,7 +88,7 @@ private:
 
 // --- mass clipping
 
-class TweezerController : public TaskController {
+class TweezerController : public PieceCounter {
 public:
     static constexpr float kHomeDelay = 0.25f;
 
@@ -72,13 +100,16 @@ public:
         f.add("tweezer", &TweezerController::holder);
         f.add("totalMasses", &TweezerController::totalMasses);
         f.add("clippedMassCount", &TweezerController::clippedMassCount);
+        f.method("CheckCompleted", &TweezerController::CheckCompleted);
     }
-    void CheckCompleted();
+    void CheckCompleted() {
+        if (countPiece(clippedMassCount, totalMasses)) closeBringingHome(kHomeDelay);
+    }
 };
 
 /// A lump of dead skin: the tweezer's touch pulls it off in two bites, each a picture that
 /// step-fades; it is counted when the second fade ends.
-class ClippedMass : public eng::Component {
+class ClippedMass : public ClippedPiece {
 public:
     static constexpr float kSecondBite = 0.75f;
     static constexpr float kFadeStep = 0.05f;
@@ -88,21 +119,19 @@ public:
     eng::SpriteRenderer* clippedMass1 = nullptr;
     eng::SpriteRenderer* clippedMass2 = nullptr;
     TweezerDrag* toolDrag = nullptr;
-    bool isClipped = false;
-    eng::RoutineId clipping = 0;
 
+    ClippedMass() : ClippedPiece("Tweezer") {}
     static void fields(eng::Fields<ClippedMass> f);
-    void OnTriggerEnter2D(eng::Collider2D& other) override;
 
 private:
-    eng::Routine clip();
+    eng::Routine clip() override;
     void hideBites();
 };
 
 // --- wax clipping
 
 /// Two pieces clipped in a fixed order: only the current piece's target collider is live.
-class WaxClipperController : public TaskController {
+class WaxClipperController : public PieceCounter {
 public:
     static constexpr float kCloseDelay = 0.1f;
 
@@ -118,12 +147,13 @@ public:
         f.add("clippedWaxCount", &WaxClipperController::clippedWaxCount);
         f.add("col1", &WaxClipperController::col1);
         f.add("col2", &WaxClipperController::col2);
+        f.method("CheckCompleted", &WaxClipperController::CheckCompleted);
     }
     void OnEnable() override;
     void CheckCompleted();
 };
 
-class WaxClipperInteractor : public eng::Component {
+class WaxClipperInteractor : public ClippedPiece {
 public:
     static constexpr float kStep = 0.25f;
     static constexpr float kFadeStep = 0.05f;
@@ -133,14 +163,12 @@ public:
     eng::GameObject* tutorial = nullptr;
     eng::SpriteRenderer* waxOut = nullptr;
     WaxClipperDrag* toolDrag = nullptr;
-    bool isClipped = false;
-    eng::RoutineId clipping = 0;
 
+    WaxClipperInteractor() : ClippedPiece("WaxClipper") {}
     static void fields(eng::Fields<WaxClipperInteractor> f);
-    void OnTriggerEnter2D(eng::Collider2D& other) override;
 
 private:
-    eng::Routine clip();
+    eng::Routine clip() override;
 };
 
 // --- inner ear wax
@@ -165,6 +193,7 @@ public:
         f.add("clipperAnimTool", &InnerEarWax::clipperAnimTool);
         f.add("anim", &InnerEarWax::anim);
         f.add("waxSprt", &InnerEarWax::waxSprt);
+        f.method("ClipWax", &InnerEarWax::ClipWax);
     }
     void ClipWax();
 
@@ -193,7 +222,7 @@ public:
 class Nails;
 
 /// Its contact collider shows only once the cutter has slid in, so no nail is cut on the way.
-class NailCutterController : public TaskController {
+class NailCutterController : public PieceCounter {
 public:
     static constexpr float kHomeDelay = 0.25f;
 
@@ -202,7 +231,9 @@ public:
     int cuttedNailCount = 0;
 
     static void fields(eng::Fields<NailCutterController> f);
-    void CheckCompleted();
+    void CheckCompleted() {
+        if (countPiece(cuttedNailCount, static_cast<int>(allNails.size()))) closeBringingHome(kHomeDelay);
+    }
 
 protected:
     void onArrived() override;

@@ -21,6 +21,8 @@ public:
         f.add("tweezerOpen", &TrashTweezerDrag::tweezerOpen);
         f.add("tweezerClose", &TrashTweezerDrag::tweezerClose);
         DragTool::fields(f);
+        f.method("PickTrash", &TrashTweezerDrag::PickTrash);
+        f.method("TaskCompleted", &TrashTweezerDrag::TaskCompleted);
     }
     void Start() override;
     void PickTrash(bool picked);
@@ -42,6 +44,8 @@ public:
         DragTool::fields(f);
         f.add("controller", &TweezerDrag::controller);
         f.add("tweezerAnim", &TweezerDrag::tweezerAnim);
+        f.method("PlayAnimation", &TweezerDrag::PlayAnimation);
+        f.method("ForceOriginalPos", &TweezerDrag::ForceOriginalPos);
     }
     void PlayAnimation();
     void ForceOriginalPos() { forceReturn(true); }
@@ -60,6 +64,7 @@ public:
     static void fields(eng::Fields<WaxClipperDrag> f) {
         DragTool::fields(f);
         f.add("controller", &WaxClipperDrag::controller);
+        f.method("ForceOriginalPos", &WaxClipperDrag::ForceOriginalPos);
     }
     void ForceOriginalPos() { forceReturn(false); }
 
@@ -95,6 +100,8 @@ public:
         f.add("nailController", &NailCutterDrag::nailController);
         f.add("cuttingAnim", &NailCutterDrag::cuttingAnim);
         DragTool::fields(f);
+        f.method("PlayCuttingAnim", &NailCutterDrag::PlayCuttingAnim);
+        f.method("ForceOriginalPos", &NailCutterDrag::ForceOriginalPos);
     }
     void PlayCuttingAnim();
     void ForceOriginalPos() { forceReturn(false); }

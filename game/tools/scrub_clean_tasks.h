@@ -16,6 +16,7 @@ public:
     static void fields(eng::Fields<DirtCleaner> f) {
         TaskController::fields(f);
         f.add("tool", &DirtCleaner::holder);
+        f.method("OnCleanComplete", &DirtCleaner::OnCleanComplete);
     }
     void OnCleanComplete() {
         if (closeOnce()) closeWithHaptic();
@@ -27,6 +28,7 @@ public:
     static void fields(eng::Fields<FoamCleanerController> f) {
         TaskController::fields(f);
         f.add("foam", &FoamCleanerController::holder);
+        f.method("OnCleanComplete", &FoamCleanerController::OnCleanComplete);
     }
     void OnCleanComplete() {
         if (closeOnce()) closeWithHaptic();
@@ -42,6 +44,7 @@ public:
         TaskController::fields(f);
         f.add("foam", &GrinderController::holder);
         f.add("emoji", &GrinderController::emoji);
+        f.method("OnCleanComplete", &GrinderController::OnCleanComplete);
     }
     void OnCleanComplete();
 };
@@ -51,6 +54,7 @@ public:
     static void fields(eng::Fields<HairTrimmerController> f) {
         TaskController::fields(f);
         f.add("foam", &HairTrimmerController::holder);
+        f.method("OnCleanComplete", &HairTrimmerController::OnCleanComplete);
     }
     void OnCleanComplete() {
         if (closeOnce()) closeWithHaptic();
@@ -71,6 +75,7 @@ public:
         f.add("water", &HairDryManager::water);
         f.add("scratchPoint", &HairDryManager::scratchPoint);
         f.add("audio", &HairDryManager::audio);
+        f.method("HairDryed", &HairDryManager::HairDryed);
     }
     void HairDryed() {
         if (closeOnce()) closeWithHaptic();
@@ -85,6 +90,7 @@ public:
     static void fields(eng::Fields<DustSucker> f) {
         TaskController::fields(f);
         f.add("foam", &DustSucker::holder);
+        f.method("OnCleanComplete", &DustSucker::OnCleanComplete);
     }
     void OnCleanComplete() {
         if (closeOnce()) closeWithHaptic();
@@ -103,6 +109,7 @@ public:
         f.add("razorTool", &ShavingManager::holder);
         f.add("foamCard", &ShavingManager::foamCard);
         f.add("beardHairs", &ShavingManager::beardHairs);
+        f.method("Shaved", &ShavingManager::Shaved);
     }
     void Shaved() {
         if (closeOnce()) closeWithHaptic();
@@ -128,6 +135,7 @@ public:
         f.add("dust", &Wiper::dust);
         f.add("water", &Wiper::water);
         f.add("shampo", &Wiper::shampo);
+        f.method("CleanCarpet", &Wiper::CleanCarpet);
     }
     void CleanCarpet();
 
@@ -147,6 +155,7 @@ public:
         f.add("shower", &DandruffManager::holder);
         f.add("dandruff", &DandruffManager::dandruff);
         f.add("shampo", &DandruffManager::shampo);
+        f.method("DandruffClear", &DandruffManager::DandruffClear);
     }
     void DandruffClear() {
         if (closeOnce()) closeWithHaptic();
@@ -166,6 +175,7 @@ public:
         TaskController::fields(f);
         f.add("cottonBud", &DoubleDirtRemover::holder);
         f.add("tutorial", &DoubleDirtRemover::tutorial);
+        f.method("OnCleanComplete", &DoubleDirtRemover::OnCleanComplete);
     }
     void OnCleanComplete();
 

@@ -7,73 +7,11 @@
 
 namespace glowcare {
 
-// --- DirtCleanerToolDrag
-
-const char* DirtCleanerToolDrag::missingReference() const {
-    return firstMissing({{"controller", controller}, {"scratchManager", scratchManager}});
-}
-
-void DirtCleanerToolDrag::onDragFrame() { followProgress(dirtySprt, scratchManager); }
-
-void DirtCleanerToolDrag::onReturned() {
-    followProgress(dirtySprt, scratchManager);
-    if (finishWhenPast(*this, {scratchManager}, kThreshold)) controller->OnCleanComplete();
-}
-
-// --- FoamCleanerDrag
-
-const char* FoamCleanerDrag::missingReference() const {
-    return firstMissing({{"controller", controller}, {"scratchManager", scratchManager}});
-}
-
-void FoamCleanerDrag::onDragFrame() { followProgress(afterSprt, scratchManager); }
-
-void FoamCleanerDrag::onReturned() {
-    followProgress(afterSprt, scratchManager);
-    if (finishWhenPast(*this, {scratchManager}, kThreshold)) controller->OnCleanComplete();
-}
-
-// --- GrinderDrag
-
-const char* GrinderDrag::missingReference() const {
-    return firstMissing({{"controller", controller}, {"scratchManager", scratchManager}});
-}
-
-void GrinderDrag::onReturned() {
-    if (finishWhenPast(*this, {scratchManager}, kThreshold)) controller->OnCleanComplete();
-}
-
-// --- HairTrimmerDrag
-
-const char* HairTrimmerDrag::missingReference() const {
-    return firstMissing({{"controller", controller}, {"scratchManager", scratchManager}});
-}
-
-void HairTrimmerDrag::onReturned() {
-    if (!allPast({scratchManager}, kThreshold)) return;
-    scratchManager->stopSound();
-    scratchManager->fillInstantly();
-    canDrag = false;
-    controller->OnCleanComplete();
-}
-
 // --- EraserDrag
-
-const char* EraserDrag::missingReference() const {
-    return firstMissing({{"controller", controller}, {"scratchManager", scratchManager}});
-}
 
 void EraserDrag::setAnimator(bool on) {
     if (!haveAnim) return;
     if (auto* animator = GetComponent<eng::Animator>()) animator->setEnabled(on);
-}
-
-void EraserDrag::onReturned() {
-    if (!allPast({scratchManager}, kThreshold)) return;
-    scratchManager->stopSound();
-    scratchManager->fillInstantly();
-    canDrag = false;
-    controller->OnCleanComplete();
 }
 
 // --- HairTowelDrag
@@ -88,20 +26,12 @@ void HairTowelDrag::onReturned() {
 
 // --- DustSuckerDrag
 
-const char* DustSuckerDrag::missingReference() const {
-    return firstMissing({{"controller", controller}, {"scratchManager", scratchManager}});
-}
-
 void DustSuckerDrag::onDragFrame() {
     if (!dust) return;
     eng::Transform* t = dust->transform();
     eng::Vec3 p = t->localPosition();
     p.y = dustInitPos + (dustDestPos - dustInitPos) * eng::clamp01(scratchManager->erased());
     t->setLocalPosition(p);
-}
-
-void DustSuckerDrag::onReturned() {
-    if (finishWhenPast(*this, {scratchManager}, kThreshold)) controller->OnCleanComplete();
 }
 
 // --- ShavingRazor

@@ -2,135 +2,86 @@
 // The drag tools of the scrub-clean tasks. Each is the shared drag of DragTool plus what makes it
 // different: its traits (gate, working sound, clamp), the progress sprite it keeps in step with the
 // surface, and its check after the return: strictly past the threshold on every watched surface,
-// the surfaces are wiped, the tool locks and the controller closes the task.
+// the surfaces are wiped, the tool locks and the controller closes the task. The one-surface tools
+// share all of that in ScrubTool (scrub_tool.h).
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scratch/scratch_surface.h"
+#include "game/tools/dab_count_tasks.h"
 #include "game/tools/drag_tool.h"
 #include "game/tools/scrub_clean_tasks.h"
+#include "game/tools/scrub_tool.h"
 
 namespace glowcare {
 
 /// The sponge: its dirt overlay grows as the face clears.
-class DirtCleanerToolDrag : public DragTool {
+class DirtCleanerToolDrag : public ScrubTool<DirtCleaner, &DirtCleaner::OnCleanComplete> {
 public:
-    static constexpr float kThreshold = 0.9f;
-
-    DirtCleaner* controller = nullptr;
-    eng::ScratchSurface* scratchManager = nullptr;
     eng::SpriteRenderer* dirtySprt = nullptr;
 
-    DirtCleanerToolDrag() : DragTool({}) {}
     static void fields(eng::Fields<DirtCleanerToolDrag> f) {
-        DragTool::fields(f);
-        f.add("controller", &DirtCleanerToolDrag::controller);
-        f.add("scratchManager", &DirtCleanerToolDrag::scratchManager);
+        ScrubTool::fields(f);
         f.add("dirtySprt", &DirtCleanerToolDrag::dirtySprt);
     }
 
 protected:
-    const TaskController* restController() const override { return controller; }
-    const char* missingReference() const override;
-    void onDragFrame() override;
-    void onReturned() override;
+    eng::SpriteRenderer* progressSprite() const override { return dirtySprt; }
 };
 
-/// The foam cloth: DirtCleanerToolDrag with its own progress sprite.
-class FoamCleanerDrag : public DragTool {
+/// The foam cloth: the sponge with its own progress sprite.
+class FoamCleanerDrag : public ScrubTool<FoamCleanerController, &FoamCleanerController::OnCleanComplete> {
 public:
-    static constexpr float kThreshold = 0.9f;
-
-    FoamCleanerController* controller = nullptr;
-    eng::ScratchSurface* scratchManager = nullptr;
     eng::SpriteRenderer* afterSprt = nullptr;
 
-    FoamCleanerDrag() : DragTool({}) {}
     static void fields(eng::Fields<FoamCleanerDrag> f) {
-        DragTool::fields(f);
-        f.add("controller", &FoamCleanerDrag::controller);
-        f.add("scratchManager", &FoamCleanerDrag::scratchManager);
+        ScrubTool::fields(f);
         f.add("afterSprt", &FoamCleanerDrag::afterSprt);
     }
 
 protected:
-    const TaskController* restController() const override { return controller; }
-    const char* missingReference() const override;
-    void onDragFrame() override;
-    void onReturned() override;
+    eng::SpriteRenderer* progressSprite() const override { return afterSprt; }
 };
 
 /// A grinder with a one-shot working sound and no progress sprite.
-class GrinderDrag : public DragTool {
+class GrinderDrag : public ScrubTool<GrinderController, &GrinderController::OnCleanComplete> {
 public:
-    static constexpr float kThreshold = 0.9f;
-
-    GrinderController* controller = nullptr;
-    eng::ScratchSurface* scratchManager = nullptr;
-
-    GrinderDrag() : DragTool({.sound = WorkingSound::OneShot}) {}
+    GrinderDrag() : ScrubTool({.sound = WorkingSound::OneShot}) {}
     static void fields(eng::Fields<GrinderDrag> f) {
-        DragTool::fields(f);
-        f.add("controller", &GrinderDrag::controller);
-        f.add("scratchManager", &GrinderDrag::scratchManager);
+        ScrubTool::fields(f);
         f.add("audioCleaning", &GrinderDrag::workingSound);
     }
-
-protected:
-    const TaskController* restController() const override { return controller; }
-    const char* missingReference() const override;
-    void onReturned() override;
 };
 
 /// The beard trimmer: held inside its rectangle, buzzing while it moves; its check silences the
 /// surface's scrub sound before wiping it.
-class HairTrimmerDrag : public DragTool {
+class HairTrimmerDrag : public ScrubTool<HairTrimmerController, &HairTrimmerController::OnCleanComplete> {
 public:
-    static constexpr float kThreshold = 0.9f;
-
-    HairTrimmerController* controller = nullptr;
-    eng::ScratchSurface* scratchManager = nullptr;
-
-    HairTrimmerDrag() : DragTool({.sound = WorkingSound::Restart, .clamped = true}) {}
+    HairTrimmerDrag() : ScrubTool({.sound = WorkingSound::Restart, .clamped = true}, {.silenceBeforeWipe = true}) {}
     static void fields(eng::Fields<HairTrimmerDrag> f) {
-        DragTool::fields(f);
+        ScrubTool::fields(f);
         DragTool::boundsFields(f);
-        f.add("controller", &HairTrimmerDrag::controller);
-        f.add("scratchManager", &HairTrimmerDrag::scratchManager);
         f.add("audioCleaning", &HairTrimmerDrag::workingSound);
     }
-
-protected:
-    const TaskController* restController() const override { return controller; }
-    const char* missingReference() const override;
-    void onReturned() override;
 };
 
 /// The trimming task's other tool: an eraser whose animator runs while it is held and whose buzz
 /// sounds only when playAudio is set.
-class EraserDrag : public DragTool {
+class EraserDrag : public ScrubTool<HairTrimmerController, &HairTrimmerController::OnCleanComplete> {
 public:
-    static constexpr float kThreshold = 0.9f;
-
-    HairTrimmerController* controller = nullptr;
-    eng::ScratchSurface* scratchManager = nullptr;
     bool haveAnim = false;
 
-    EraserDrag() : DragTool({.sound = WorkingSound::Restart, .soundNeedsPlayAudio = true}) {}
+    EraserDrag()
+        : ScrubTool({.sound = WorkingSound::Restart, .soundNeedsPlayAudio = true}, {.silenceBeforeWipe = true}) {}
     static void fields(eng::Fields<EraserDrag> f) {
-        DragTool::fields(f);
-        f.add("controller", &EraserDrag::controller);
-        f.add("scratchManager", &EraserDrag::scratchManager);
+        ScrubTool::fields(f);
         f.add("audioCleaning", &EraserDrag::workingSound);
         f.add("playAudio", &EraserDrag::playAudio);
         f.add("haveAnim", &EraserDrag::haveAnim);
     }
 
 protected:
-    const TaskController* restController() const override { return controller; }
-    const char* missingReference() const override;
     void onPressed() override { setAnimator(true); }
     void onReleased() override { setAnimator(false); }
-    void onReturned() override;
 
 private:
     void setAnimator(bool on);
@@ -158,21 +109,14 @@ protected:
 };
 
 /// The vacuum nozzle: the dust it has sucked climbs up its tube as the surface clears.
-class DustSuckerDrag : public DragTool {
+class DustSuckerDrag : public ScrubTool<DustSucker, &DustSucker::OnCleanComplete> {
 public:
-    static constexpr float kThreshold = 0.9f;
-
-    DustSucker* controller = nullptr;
-    eng::ScratchSurface* scratchManager = nullptr;
     eng::SpriteRenderer* dust = nullptr;
     float dustInitPos = 0;
     float dustDestPos = 0;
 
-    DustSuckerDrag() : DragTool({}) {}
     static void fields(eng::Fields<DustSuckerDrag> f) {
-        DragTool::fields(f);
-        f.add("controller", &DustSuckerDrag::controller);
-        f.add("scratchManager", &DustSuckerDrag::scratchManager);
+        ScrubTool::fields(f);
         f.add("dust", &DustSuckerDrag::dust);
         f.add("dustInitPos", &DustSuckerDrag::dustInitPos);
         f.add("dustDestPos", &DustSuckerDrag::dustDestPos);
@@ -180,10 +124,7 @@ public:
     }
 
 protected:
-    const TaskController* restController() const override { return controller; }
-    const char* missingReference() const override;
     void onDragFrame() override;
-    void onReturned() override;
 };
 
 /// The razor: shaves foam and stubble together; locked once done, it ignores releases too.
@@ -301,6 +242,23 @@ protected:
     const char* missingReference() const override;
     void onDragFrame() override;
     void onReturned() override;
+};
+
+/// The cotton of the sanitizing task's second stage: the sponge with its own progress sprite, which
+/// follows only while dragged; it rests where the cotton slid in (co_desPos).
+class CottonToolDrag : public ScrubTool<SanitizerController, &SanitizerController::OnRemovingDirt> {
+public:
+    eng::SpriteRenderer* dirt = nullptr;
+
+    CottonToolDrag() : ScrubTool({}, {.followAfterReturn = false}) {}
+    static void fields(eng::Fields<CottonToolDrag> f) {
+        ScrubTool::fields(f);
+        f.add("dirt", &CottonToolDrag::dirt);
+    }
+
+protected:
+    eng::SpriteRenderer* progressSprite() const override { return dirt; }
+    const eng::Vec2* restDestination() const override { return controller ? &controller->co_desPos : nullptr; }
 };
 
 }  // namespace glowcare

@@ -11,12 +11,16 @@ namespace glowcare {
 // The holder is a child of the task object that owns this controller, so the holder's tweens
 // (bound to the holder) never outlive the controller their callbacks reach.
 
+void TaskController::OnEnable() {
+    if (holder) initPos = holder->position().xy();
+    slideIn();
+}
+
 void TaskController::slideIn() {
     if (!holder) {
         eng::Log::error(gameObject()->path() + ": the task controller has no holder to slide in");
         return;
     }
-    initPos = holder->position().xy();
     eng::tween::move(holder, {destPos.x, destPos.y, 0}, kSlideInSeconds)
         .ease(eng::Ease::OutBack)
         .onComplete([this] { onArrived(); });

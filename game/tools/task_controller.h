@@ -29,7 +29,7 @@ public:
         f.add("destPos", &TaskController::destPos);
     }
 
-    void OnEnable() override { slideIn(); }
+    void OnEnable() override;
     /// Waits `waitTime` seconds of game time on this controller, then acts (stops if it is disabled).
     void WaitAndAction(float waitTime, std::function<void()> action);
 
@@ -46,11 +46,12 @@ protected:
     void bringHome(std::function<void()> then);
     /// LevelTasksManager.OnTaskCompleted(), when there is a manager.
     void report();
+    /// Slides the holder in from where it stands to destPos, then onArrived.
+    void slideIn();
     /// The task's preparation once the holder is in place.
     virtual void onArrived() {}
 
 private:
-    void slideIn();
     bool closing_ = false;
 };
 

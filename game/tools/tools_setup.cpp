@@ -1,6 +1,7 @@
 #include "game/tools/tools_setup.h"
 
 #include "engine/data/registry.h"
+#include "game/tools/dab_count_tools.h"
 #include "game/tools/drag_object.h"
 #include "game/tools/pick_and_drop_tools.h"
 #include "game/tools/scrub_clean_tools.h"
@@ -33,6 +34,7 @@ void registerToolTypes(eng::TypeRegistry& r) {
     r.add<ShowerShampoRemoveDrag>("ShowerShampoRemoveDrag");
     r.add<DoubleDirtRemover>("DoubleDirtRemover");
     r.add<CottonBudDrag>("CottonBudDrag");
+    r.add<CottonToolDrag>("CottonToolDrag");
     // pick-and-drop
     r.add<TrashManager>("TrashManager");
     r.add<TrashTweezerDrag>("TrashTweezerDrag");
@@ -50,6 +52,10 @@ void registerToolTypes(eng::TypeRegistry& r) {
     r.add<NailCutterDrag>("NailCutterDrag");
     r.add<Nails>("Nails");
     r.add<DroppingNail>("DroppingNail");
+    // dab-and-count
+    r.add<SanitizerController>("SanitizerController");
+    r.add<SanitizerDrag>("SanitizerDrag");
+    r.add<SaniInteractor>("SaniInteractor");
 }
 
 }  // namespace glowcare

@@ -62,7 +62,7 @@ ToolScene::ToolScene() {
     tw.writeContent("sounds/pick.wav", testing_support::makeLevelWav(0.1f));
     tw.writeContent("sounds/dirt.wav", testing_support::makeLevelWav(0.1f));
     tw.writeContent("sounds/work.wav", testing_support::makeLevelWav(0.1f));
-    for (const char* name : {"snip", "scrape", "clip"}) tw.writeContent(std::string("sounds/") + name + ".wav", testing_support::makeLevelWav(0.1f));
+    for (const char* name : {"snip", "scrape", "clip", "sani"}) tw.writeContent(std::string("sounds/") + name + ".wav", testing_support::makeLevelWav(0.1f));
     tw.prefs().SetInt("Sound", 1);
     tw.prefs().SetInt("Haptic", 1);
 }
@@ -78,7 +78,8 @@ void ToolScene::load(const eng::Json& task, const eng::Json& extra) {
              {{{"ClipName", "itemPick"}, {"Clips", {"sounds/pick"}}}, {{"ClipName", "DirtPick"}, {"Clips", {"sounds/dirt"}}},
               {{"ClipName", "massClipper"}, {"Clips", {"sounds/snip"}}},
               {{"ClipName", "waxClean"}, {"Clips", {"sounds/scrape"}}},
-              {{"ClipName", "nailCut"}, {"Clips", {"sounds/clip"}}}}}}}}},
+              {{"ClipName", "nailCut"}, {"Clips", {"sounds/clip"}}},
+              {{"ClipName", "Sanitizer"}, {"Clips", {"sounds/sani"}}}}}}}}},
         {{"id", "haptic"}, {"name", "HapticManager"}, {"components", {{{"type", "HapticManager"}}}}},
         {{"id", "level"},
          {"name", "Level"},
