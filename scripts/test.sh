@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test.
+# runs every test, then runs the SDK and simulator tests once more under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,3 +10,8 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLOWCARE_TESTS=ON -
 cmake --build build-test -j"$jobs"
 # A virtual display lets the window tests open a real window; the rest run offscreen.
 xvfb-run -a -s "-screen 0 540x960x24" ctest --test-dir build-test --output-on-failure -j"$jobs"
+# The SDK and simulator tests again, under ThreadSanitizer alone: their code meets the ad and service
+# libraries' threads.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOWCARE_TESTS=ON -DGLOWCARE_TSAN=ON >/dev/null
+cmake --build build-tsan -j"$jobs" --target glowcare_tsan_tests
+TSAN_OPTIONS="halt_on_error=1" build-tsan/tests/glowcare_tsan_tests

@@ -3,7 +3,6 @@
 # address sanitizer) and build the target glowcare_tsan_tests. scripts/test.sh runs it.
 if(GLOWCARE_TSAN)
   file(GLOB_RECURSE tsan_test_sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/monetization/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/services/*.cpp)
   # Tests that run the built game in a process of their own are left to the main test run.
@@ -13,11 +12,16 @@ if(GLOWCARE_TSAN)
       list(REMOVE_ITEM tsan_test_sources ${source})
     endif()
   endforeach()
-  add_executable(glowcare_tsan_tests ${tsan_test_sources})
+  # So are the tests of the game's own panels: they draw generated art, which this build does not
+  # make, and they run on the main thread alone.
+  list(REMOVE_ITEM tsan_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/monetization/consent/panel_content_test.cpp)
+  # Only the fixtures these tests use: the level and shell fixtures belong to the game's tests.
+  add_executable(glowcare_tsan_tests ${tsan_test_sources}
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/test_world.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/sdk_fixture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/ads_fixture.cpp)
   target_include_directories(glowcare_tsan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(glowcare_tsan_tests PRIVATE glowcare_game glowcare_services GTest::gtest GTest::gmock GTest::gtest_main
                         glowcare_warnings)
   target_compile_definitions(glowcare_tsan_tests PRIVATE GLOWCARE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  # The SDK's panels draw the game's art.
-  add_dependencies(glowcare_tsan_tests glowcare_content)
 endif()
