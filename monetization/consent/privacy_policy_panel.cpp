@@ -14,15 +14,25 @@ HandlerList<>& _onPolicyAcceptedCallback() {
     return handlers;
 }
 
+HandlerList<>& afterTheOtherHandlers() {
+    static HandlerList<> handlers{Tag::SDK};
+    return handlers;
+}
+
+void forgetHandlers() {
+    _onPolicyAcceptedCallback().clear();
+    afterTheOtherHandlers().clear();
+}
+
 void reportToAppMetrica(const char* state) {
     OutsideServices::appMetrica().ReportEvent("Monetization", std::string("{\"PrivacyPolicy\":\"") + state + "\"}");
 }
 
 void raiseAndForget() {
     // Acceptance is permanent: the handlers have been told and are not called again.
-    HandlerList<>& handlers = _onPolicyAcceptedCallback();
-    handlers.raise();
-    handlers.clear();
+    _onPolicyAcceptedCallback().raise();
+    afterTheOtherHandlers().raise();
+    forgetHandlers();
 }
 
 }  // namespace
@@ -33,6 +43,14 @@ HandlerId PrivacyPolicyPanel::OnPolicyAcceptedEvent::add(std::function<void()> h
     return 0;
 }
 
+void PrivacyPolicyPanel::OnPolicyAcceptedEvent::addLast(std::function<void()> handler) {
+    if (!MonetizationPreferences::PrivacyPolicy.Get()) {
+        afterTheOtherHandlers().add(std::move(handler));
+        return;
+    }
+    if (handler) handler();
+}
+
 void PrivacyPolicyPanel::OnPolicyAcceptedEvent::remove(HandlerId id) { _onPolicyAcceptedCallback().remove(id); }
 
 void PrivacyPolicyPanel::Start() {
@@ -40,7 +58,7 @@ void PrivacyPolicyPanel::Start() {
     reportToAppMetrica("Show");
 }
 
-void PrivacyPolicyPanel::OnDestroy() { _onPolicyAcceptedCallback().clear(); }
+void PrivacyPolicyPanel::OnDestroy() { forgetHandlers(); }
 
 void PrivacyPolicyPanel::Accept() {
     MonetizationPreferences::PrivacyPolicy.Set(true);
@@ -53,6 +71,6 @@ void PrivacyPolicyPanel::VisitLink() { MonetizationInitializeOnLoad::VisitPrivac
 
 void PrivacyPolicyPanel::releaseWithoutAcceptance() { raiseAndForget(); }
 
-void PrivacyPolicyPanel::reset() { _onPolicyAcceptedCallback().clear(); }
+void PrivacyPolicyPanel::reset() { forgetHandlers(); }
 
 }  // namespace ov

@@ -25,14 +25,18 @@ public:
         /// Accepted already: calls the handler now and keeps nothing (the id is 0). Otherwise the
         /// handler waits for acceptance.
         static HandlerId add(std::function<void()> handler);
+        /// As add, but on acceptance the handler runs after every handler given to add, whenever
+        /// that one subscribed: the SDK's own start-up continues this way, so the game's handler
+        /// (subscribed by a scene that loads after the SDK has started) runs first.
+        static void addLast(std::function<void()> handler);
         static void remove(HandlerId id);
     };
 
     void Start() override;
     void OnDestroy() override;
 
-    /// Stores the acceptance, calls the waiting handlers in subscription order (one that throws is
-    /// logged and the others still run), hides the canvas and reports it.
+    /// Stores the acceptance, calls the waiting handlers in subscription order, those added last after
+    /// the others (one that throws is logged and the others still run), hides the canvas and reports it.
     void Accept();
     void VisitLink();
 

@@ -108,7 +108,7 @@ void MonetizationInitializeOnLoad::LoadPrivacyPolicyPanel() {
         PrivacyPolicyPanel::releaseWithoutAcceptance();
         return;
     }
-    PrivacyPolicyPanel::OnPolicyAcceptedEvent::add(OnAccepted);
+    PrivacyPolicyPanel::OnPolicyAcceptedEvent::addLast(OnAccepted);
 }
 
 void MonetizationInitializeOnLoad::OnAccepted() {

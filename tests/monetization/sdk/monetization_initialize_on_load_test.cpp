@@ -43,10 +43,6 @@ protected:
 
 TEST_F(StartupTest, FirstLaunchShowsThePanelAndStartsNothingElseUntilAcceptedAndOnline) {
     setOnline(false);
-    std::vector<std::string> order;
-    ov::PrivacyPolicyPanel::OnPolicyAcceptedEvent::add([&] {
-        order.push_back(ov::AnalyticsManager::Initialized() ? "game after SDK" : "game first");
-    });
     MonetizationInitializeOnLoad::Activate();
     MonetizationInitializeOnLoad::Initialize();
     EXPECT_EQ(Prefs::SessionCount.Get(), 1);
@@ -60,7 +56,6 @@ TEST_F(StartupTest, FirstLaunchShowsThePanelAndStartsNothingElseUntilAcceptedAnd
     tw.run(3);
     EXPECT_TRUE(analyticsCalls().empty());
     panel()->Accept();
-    EXPECT_EQ(order, (std::vector<std::string>{"game first"}));
     EXPECT_TRUE(Prefs::PrivacyPolicy.Get());
     tw.run(3);
     EXPECT_TRUE(analyticsCalls().empty()) << "accepted but offline: still nothing";
@@ -78,6 +73,32 @@ TEST_F(StartupTest, FirstLaunchShowsThePanelAndStartsNothingElseUntilAcceptedAnd
     ASSERT_FALSE(recorded("FirebaseAnalytics", "LogEvent").empty());
     EXPECT_EQ(recorded("FirebaseAnalytics", "LogEvent")[0]["name"], "Monetization");
 }
+
+// The game subscribes when its splash scene is enabled, which comes after the first scene that starts
+// the SDK; the SDK's continuation (online: analytics at once) still runs after the game's handler.
+class AcceptanceOrder : public StartupTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(AcceptanceOrder, TheGameHandlerRunsBeforeTheSdkContinues) {
+    const bool gameSubscribesFirst = GetParam();
+    setOnline(true);
+    std::vector<std::string> order;
+    auto subscribeGame = [&] {
+        ov::PrivacyPolicyPanel::OnPolicyAcceptedEvent::add([&] {
+            order.push_back(ov::AnalyticsManager::Initialized() ? "game after the SDK" : "game");
+        });
+    };
+    if (gameSubscribesFirst) subscribeGame();
+    MonetizationInitializeOnLoad::Initialize();
+    if (!gameSubscribesFirst) subscribeGame();
+    tw.step();
+    ASSERT_NE(panel(), nullptr);
+    panel()->Accept();
+    EXPECT_EQ(order, (std::vector<std::string>{"game"}));
+    EXPECT_TRUE(ov::AnalyticsManager::Initialized()) << "the SDK continued right after the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Subscription, AcceptanceOrder, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "GameBeforeSdkStart" : "GameAfterSdkStart"; });
 
 TEST_F(StartupTest, LaterLaunchRunsTheContinuationAtOnceAndPollsUntilOnline) {
     Prefs::SessionCount.Set(1);
