@@ -63,6 +63,7 @@ void ClippedMass::fields(eng::Fields<ClippedMass> f) {
     f.add("clippedMass2", &ClippedMass::clippedMass2);
     f.add("toolDrag", &ClippedMass::toolDrag);
     f.add("isClipped", &ClippedMass::isClipped);
+    f.add("clipping", &ClippedMass::clipping);
 }
 
 void WaxClipperInteractor::fields(eng::Fields<WaxClipperInteractor> f) {
@@ -72,6 +73,7 @@ void WaxClipperInteractor::fields(eng::Fields<WaxClipperInteractor> f) {
     f.add("waxOut", &WaxClipperInteractor::waxOut);
     f.add("toolDrag", &WaxClipperInteractor::toolDrag);
     f.add("isClipped", &WaxClipperInteractor::isClipped);
+    f.add("clipping", &WaxClipperInteractor::clipping);
 }
 
 void NailCutterController::fields(eng::Fields<NailCutterController> f) {
