@@ -1,7 +1,6 @@
 #include "game/level/ga_remote_config.h"
 
 #include <charconv>
-#include <string>
 
 #include "engine/core/log.h"
 #include "game/level/ad_constants.h"
@@ -9,17 +8,21 @@
 
 namespace glowcare {
 
-eng::Routine GARemoteConfig::readWhenReady() {
-    co_await eng::until([] { return ov::OutsideServices::gameAnalytics().IsRemoteConfigsReady(); });
-    const std::string text = ov::OutsideServices::gameAnalytics().GetRemoteConfigsValueAsString("RemoveAdsPanel", "3");
+bool readGARemoteInt(const std::string& key, const std::string& fallback, int& target) {
+    const std::string text = ov::OutsideServices::gameAnalytics().GetRemoteConfigsValueAsString(key, fallback);
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) {
-        eng::Log::warning("GameAnalytics remote value RemoveAdsPanel '" + text + "' is not a whole number; kept " +
-                          std::to_string(AdConstants::showRemoveAdsAfterXLevels));
-        co_return;
+        eng::Log::warning("GameAnalytics remote value " + key + " '" + text + "' is not a whole number; kept " + std::to_string(target));
+        return false;
     }
-    AdConstants::showRemoveAdsAfterXLevels = value;
+    target = value;
+    return true;
+}
+
+eng::Routine GARemoteConfig::readWhenReady() {
+    co_await eng::until([] { return ov::OutsideServices::gameAnalytics().IsRemoteConfigsReady(); });
+    readGARemoteInt("RemoveAdsPanel", "3", AdConstants::showRemoveAdsAfterXLevels);
 }
 
 }  // namespace glowcare

@@ -1,5 +1,7 @@
 #pragma once
 // Reads the ad-free offer's threshold from the GameAnalytics remote values once they are ready.
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/data/fields.h"
 
@@ -13,5 +15,9 @@ public:
 private:
     eng::Routine readWhenReady();
 };
+
+/// Puts the GameAnalytics remote value `key` (`fallback` when it is not set) into `target` when it
+/// is a whole number; otherwise logs it and leaves `target` as it was. Returns whether it was read.
+bool readGARemoteInt(const std::string& key, const std::string& fallback, int& target);
 
 }  // namespace glowcare

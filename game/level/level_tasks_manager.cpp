@@ -1,12 +1,10 @@
 #include "game/level/level_tasks_manager.h"
 
-#include <charconv>
-#include <string>
-
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/data/game_data.h"
 #include "game/level/ad_constants.h"
+#include "game/level/ga_remote_config.h"
 #include "game/level/level_audio.h"
 #include "game/level/ui_manager.h"
 #include "game/level/wait_and_action.h"
@@ -73,17 +71,9 @@ void LevelTasksManager::finishLevel() {
 
 eng::Routine LevelTasksManager::FetchGAValues() {
     co_await eng::until([] { return ov::OutsideServices::gameAnalytics().IsRemoteConfigsReady(); });
-    auto& ga = ov::OutsideServices::gameAnalytics();
-    const std::string doubleAd = ga.GetRemoteConfigsValueAsString("DoubleAd", "6");
-    int threshold = 0;
-    auto [end, error] = std::from_chars(doubleAd.data(), doubleAd.data() + doubleAd.size(), threshold);
-    if (error != std::errc{} || end != doubleAd.data() + doubleAd.size()) {
-        eng::Log::warning("GameAnalytics remote value DoubleAd '" + doubleAd + "' is not a whole number; kept " +
-                          std::to_string(AdConstants::inGameAdAfterXLevel));
-        co_return;
-    }
-    AdConstants::inGameAdAfterXLevel = threshold;
-    AdConstants::AdPriority = ga.GetRemoteConfigsValueAsString("AdPriority", AdConstants::collapsibleStr);
+    // A threshold that is not a whole number stops the fetch: the priority keeps its old value too.
+    if (!readGARemoteInt("DoubleAd", "6", AdConstants::inGameAdAfterXLevel)) co_return;
+    AdConstants::AdPriority = ov::OutsideServices::gameAnalytics().GetRemoteConfigsValueAsString("AdPriority", AdConstants::collapsibleStr);
 }
 
 void LevelTasksManager::WaitAndAction(float waitTime, std::function<void()> action) {

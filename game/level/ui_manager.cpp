@@ -6,7 +6,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/data/prefs.h"
 #include "engine/data/scene_manager.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/data/game_data.h"
@@ -16,7 +15,6 @@
 #include "game/level/level_analytics.h"
 #include "game/level/level_audio.h"
 #include "game/level/wait_and_action.h"
-#include "game/shell/game_constants.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/monetization_services.h"
 
@@ -27,14 +25,6 @@ constexpr float kRateUsDelay = 2;
 
 bool adFree() { return ov::MonetizationPreferences::AdsRemovedForSession.Get(); }
 AdRequests& ads() { return AdRequests::Current(); }
-
-/// Shows the matching face of a settings switch and stores it.
-void applySwitch(const char* key, int& held, eng::GameObject* onFace, eng::GameObject* offFace, bool on) {
-    eng::SetActive(onFace, on);
-    eng::SetActive(offFace, !on);
-    held = on ? 1 : 0;
-    eng::world().require<eng::Prefs>().SetInt(key, held);
-}
 }  // namespace
 
 std::string UIManager::formatTime(float seconds) {
@@ -138,7 +128,7 @@ void UIManager::InitializeUI() {
     LevelAnalytics::LevelStart();
 }
 
-// --- pause and settings
+// --- pause
 
 void UIManager::PauseGame() {
     playOneShot(ClipType::UIClick);
@@ -148,10 +138,7 @@ void UIManager::PauseGame() {
     timerBeforePause_ = isTimerRunning;
     isTimerRunning = false;
     setColliders(false);
-    const eng::Prefs& prefs = eng::world().require<eng::Prefs>();
-    Music(prefs.GetInt("Music", 1) == 1);
-    Sound(prefs.GetInt("Sound", 1) == 1);
-    Haptic(prefs.GetInt("Haptic", 1) == 1);
+    ShowStoredSettings();
     ads().ShowMRec();
 }
 
@@ -164,9 +151,6 @@ void UIManager::ResumeGame() {
     ads().HideMRec();
 }
 
-void UIManager::Music(bool on) { applySwitch("Music", GameConstants::Instance().Music, musicOnState, musicOffState, on); }
-void UIManager::Sound(bool on) { applySwitch("Sound", GameConstants::Instance().Sound, soundOnState, soundOffState, on); }
-void UIManager::Haptic(bool on) { applySwitch("Haptic", GameConstants::Instance().Haptic, hapticOnState, hapticOffState, on); }
 
 // --- time's up
 

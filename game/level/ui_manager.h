@@ -13,14 +13,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "engine/core/life_token.h"
 #include "game/level/confetti_burst.h"
 #include "game/level/level_manager.h"
-#include "engine/core/life_token.h"
 #include "game/level/reward_multiplier.h"
 #include "game/level/singleton_x.h"
 #include "game/shell/all_scenes.h"
 #include "game/shell/disable_game.h"
 #include "game/shell/loading_handler.h"
+#include "game/shell/settings_switches.h"
 
 namespace glowcare {
 
@@ -35,7 +36,7 @@ struct PuzzleHint {
     }
 };
 
-class UIManager : public SingletonX<UIManager> {
+class UIManager : public SingletonX<UIManager>, public SettingsSwitches {
 public:
     static constexpr int kAdFreeRewardsNeeded = 3;
 
@@ -46,12 +47,6 @@ public:
     bool levelCompleted = false;
     eng::ui::UIImage* levelProgression = nullptr;
     eng::GameObject* Pause = nullptr;
-    eng::GameObject* musicOnState = nullptr;
-    eng::GameObject* musicOffState = nullptr;
-    eng::GameObject* soundOnState = nullptr;
-    eng::GameObject* soundOffState = nullptr;
-    eng::GameObject* hapticOnState = nullptr;
-    eng::GameObject* hapticOffState = nullptr;
     eng::GameObject* TimesUp = nullptr;
     eng::ui::Button* skipBtn = nullptr;
     eng::ui::Button* hintBtn = nullptr;
@@ -107,12 +102,9 @@ public:
     void AdBreakPanel();
     void StartStopTime(bool val);
     void InitializeUI();
-    // --- HUD buttons
+    // --- HUD buttons (and the pause panel's Music, Sound, Haptic switches)
     void PauseGame();
     void ResumeGame();
-    void Music(bool on);
-    void Sound(bool on);
-    void Haptic(bool on);
     void RewardTime(float extraTime);
     void CloseTimesUp(bool val);
     void OpenHint(bool val);

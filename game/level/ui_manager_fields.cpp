@@ -10,12 +10,7 @@ void UIManager::fields(eng::Fields<UIManager> f) {
     f.add("levelCompleted", &UIManager::levelCompleted);
     f.add("levelProgression", &UIManager::levelProgression);
     f.add("Pause", &UIManager::Pause);
-    f.add("musicOnState", &UIManager::musicOnState);
-    f.add("musicOffState", &UIManager::musicOffState);
-    f.add("soundOnState", &UIManager::soundOnState);
-    f.add("soundOffState", &UIManager::soundOffState);
-    f.add("hapticOnState", &UIManager::hapticOnState);
-    f.add("hapticOffState", &UIManager::hapticOffState);
+    SettingsSwitches::fields(f);
     f.add("TimesUp", &UIManager::TimesUp);
     f.add("skipBtn", &UIManager::skipBtn);
     f.add("hintBtn", &UIManager::hintBtn);
@@ -62,9 +57,6 @@ void UIManager::fields(eng::Fields<UIManager> f) {
 
     f.method("PauseGame", &UIManager::PauseGame);
     f.method("ResumeGame", &UIManager::ResumeGame);
-    f.method("Music", &UIManager::Music);
-    f.method("Sound", &UIManager::Sound);
-    f.method("Haptic", &UIManager::Haptic);
     f.method("RewardTime", &UIManager::RewardTime);
     f.method("CloseTimesUp", &UIManager::CloseTimesUp);
     f.method("OpenHint", &UIManager::OpenHint);

@@ -162,7 +162,10 @@ void UIManager::OpenRemoveAds(bool open) {
     eng::SetActive(removeAds, open);
     setColliders(!open);
     if (open) ads().HideMRec();
-    if (forceShow) bookCompletedLevel();
+    // The interrupted exit continues once; a later close must not book the level again.
+    if (!forceShow) return;
+    forceShow = false;
+    bookCompletedLevel();
 }
 
 void UIManager::RemoveAdsForSession() {

@@ -11,7 +11,6 @@
 #include "game/level/ad_requests.h"
 #include "game/shell/audio_manager.h"
 #include "monetization/sdk/monetization_preferences.h"
-#include "monetization/sdk/monetization_services.h"
 
 namespace glowcare {
 namespace {
@@ -37,7 +36,7 @@ eng::ui::Text* labelOf(eng::ui::Button* button) {
 }  // namespace
 
 void MainMenuHandler::fields(eng::Fields<MainMenuHandler> f) {
-    f.add("nativeAdSlot", &MainMenuHandler::nativeAdSlot);
+    f.add("immersiveAd", &MainMenuHandler::immersiveAd);
     f.add("parent", &MainMenuHandler::parent);
     f.add("SkinLevels", &MainMenuHandler::SkinLevels);
     f.add("SortingLevels", &MainMenuHandler::SortingLevels);
@@ -56,12 +55,7 @@ void MainMenuHandler::fields(eng::Fields<MainMenuHandler> f) {
     f.add("sceneLoader", &MainMenuHandler::sceneLoader);
     f.add("coins", &MainMenuHandler::coins);
     f.add("shopCoins", &MainMenuHandler::shopCoins);
-    f.add("musicOnState", &MainMenuHandler::musicOnState);
-    f.add("musicOffState", &MainMenuHandler::musicOffState);
-    f.add("soundOnState", &MainMenuHandler::soundOnState);
-    f.add("soundOffState", &MainMenuHandler::soundOffState);
-    f.add("hapticOnState", &MainMenuHandler::hapticOnState);
-    f.add("hapticOffState", &MainMenuHandler::hapticOffState);
+    SettingsSwitches::fields(f);
     f.add("AllLevels", &MainMenuHandler::AllLevels);
     f.add("levelText", &MainMenuHandler::levelText);
     f.add("adCount", &MainMenuHandler::adCount);
@@ -77,9 +71,6 @@ void MainMenuHandler::fields(eng::Fields<MainMenuHandler> f) {
     f.method("SwitchMode", &MainMenuHandler::SwitchMode);
     f.method("ZoomLevel", &MainMenuHandler::ZoomLevel);
     f.method("OpenSettings", &MainMenuHandler::OpenSettings);
-    f.method("Music", &MainMenuHandler::Music);
-    f.method("Sound", &MainMenuHandler::Sound);
-    f.method("Haptic", &MainMenuHandler::Haptic);
     f.method("OpenRemoveAds", &MainMenuHandler::OpenRemoveAds);
     f.method("RemoveAdsForSession", &MainMenuHandler::RemoveAdsForSession);
     f.method("OpenCoinsPanel", &MainMenuHandler::OpenCoinsPanel);
@@ -97,9 +88,7 @@ void MainMenuHandler::Awake() {
     showMode(GameData::Instance().SelectedMode);
     resetSortingZoom();
     eng::AudioListener::setPaused(false);
-    Music(prefs().GetInt("Music", 1) == 1);
-    Sound(prefs().GetInt("Sound", 1) == 1);
-    Haptic(prefs().GetInt("Haptic", 1) == 1);
+    ShowStoredSettings();
 }
 
 void MainMenuHandler::Start() {
@@ -114,7 +103,7 @@ void MainMenuHandler::Start() {
     if (coinsAnim) coinsAnim->coinTarget = coinTargetMainMenuIcon;
     SetLevel();
     SetOnClickListers();
-    if (!adFree) ov::MonetizationServices::Ads::ShowImmersive("MainMenu");
+    if (immersiveAd) immersiveAd->ShowImmersive("MainMenu");
 }
 
 void MainMenuHandler::OnDestroy() { SingletonX::OnDestroy(); }

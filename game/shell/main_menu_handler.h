@@ -12,14 +12,16 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/data/game_data.h"
-#include "game/level/coins_animation.h"
 #include "engine/core/life_token.h"
+#include "game/level/coins_animation.h"
+#include "game/level/immersive_native_ad.h"
 #include "game/level/singleton_x.h"
 #include "game/shell/loading_handler.h"
+#include "game/shell/settings_switches.h"
 
 namespace glowcare {
 
-class MainMenuHandler : public SingletonX<MainMenuHandler> {
+class MainMenuHandler : public SingletonX<MainMenuHandler>, public SettingsSwitches {
 public:
     struct LevelButtons {
         eng::ui::Button* levelButton = nullptr;
@@ -31,7 +33,7 @@ public:
         }
     };
 
-    eng::ui::RectTransform* nativeAdSlot = nullptr;  // where the menu's native ad is drawn
+    ImmersiveNativeAd* immersiveAd = nullptr;
     eng::GameObject* parent = nullptr;
     eng::GameObject* SkinLevels = nullptr;
     eng::GameObject* SortingLevels = nullptr;
@@ -50,12 +52,6 @@ public:
     LoadingHandler* sceneLoader = nullptr;
     eng::ui::Text* coins = nullptr;
     eng::ui::Text* shopCoins = nullptr;
-    eng::GameObject* musicOnState = nullptr;
-    eng::GameObject* musicOffState = nullptr;
-    eng::GameObject* soundOnState = nullptr;
-    eng::GameObject* soundOffState = nullptr;
-    eng::GameObject* hapticOnState = nullptr;
-    eng::GameObject* hapticOffState = nullptr;
     std::vector<LevelButtons> AllLevels;
     eng::ui::Text* levelText = nullptr;
     eng::ui::Text* adCount = nullptr;
@@ -85,9 +81,8 @@ public:
 
     // Panels.
     void OpenSettings(bool open);
-    void Music(bool on);
-    void Sound(bool on);
-    void Haptic(bool on);
+    /// Also plays the background music, or stops it when the switch is off.
+    void Music(bool on) override;
     void OpenRemoveAds(bool open);
     void RemoveAdsForSession();
     void OpenCoinsPanel(bool open);

@@ -1,11 +1,10 @@
-// The menu's panels: settings switches, coins and shop, the ad-free offer, closing, more games.
+// The menu's panels: settings, the music switch, coins and shop, the ad-free offer, closing, more games.
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/prefs.h"
 #include "game/level/ad_constants.h"
 #include "game/level/ad_requests.h"
 #include "game/shell/audio_manager.h"
-#include "game/shell/game_constants.h"
 #include "game/shell/main_menu_handler.h"
 #include "game/shell/store_links.h"
 
@@ -17,15 +16,6 @@ constexpr int kCoinsFlown = 15;
 
 void setActive(eng::GameObject* object, bool active) {
     if (object) object->SetActive(active);
-}
-
-/// Shows the face of a switch and stores it; returns the stored value.
-int storeSwitch(const char* key, bool on, eng::GameObject* onFace, eng::GameObject* offFace) {
-    setActive(onFace, on);
-    setActive(offFace, !on);
-    const int value = on ? 1 : 0;
-    eng::world().require<eng::Prefs>().SetInt(key, value);
-    return value;
 }
 
 }  // namespace
@@ -42,15 +32,9 @@ void MainMenuHandler::OpenSettings(bool open) {
 }
 
 void MainMenuHandler::Music(bool on) {
-    GameConstants::Instance().Music = storeSwitch("Music", on, musicOnState, musicOffState);
+    SettingsSwitches::Music(on);
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlayMusic(ClipType::BGGameplay, eng::world().require<eng::Prefs>().GetInt("Music") == 1, 0, false);
-}
-
-void MainMenuHandler::Sound(bool on) { GameConstants::Instance().Sound = storeSwitch("Sound", on, soundOnState, soundOffState); }
-
-void MainMenuHandler::Haptic(bool on) {
-    GameConstants::Instance().Haptic = storeSwitch("Haptic", on, hapticOnState, hapticOffState);
 }
 
 void MainMenuHandler::OpenCoinsPanel(bool open) {

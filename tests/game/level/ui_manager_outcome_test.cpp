@@ -134,17 +134,64 @@ TEST_F(UIManagerOutcomeTest, AnAdUnlockedOrSortingLevelUnlocksNothing) {
     struct Case {
         const char* what;
         GameModes mode;
-        bool rewardedLevel;
+        bool rewardedLevel, byMenu;
+        int selectedAfter;
         const char* scene;
     };
-    for (const Case& c : {Case{"ad-unlocked level", GameModes::Skincare, true, "Game"}, Case{"Sorting level", GameModes::Sorting, false, "Main"}}) {
+    // The next-level exit sends the player back to the newest level; the menu exit leaves the
+    // selection and the ad-unlocked flag to the menu, which clears the flag when it starts.
+    const Case cases[] = {
+        {"ad-unlocked level, next", GameModes::Skincare, true, false, 3, "Game"},
+        {"Sorting level, next", GameModes::Sorting, false, false, 3, "Main"},
+        {"ad-unlocked level, menu", GameModes::Skincare, true, true, 6, "Main"},
+        {"Sorting level, menu", GameModes::Sorting, false, true, 6, "Main"},
+    };
+    for (const Case& c : cases) {
         AdConstants::rewardedLevel = c.rewardedLevel;
         winLevel(6, 4, c.mode);
-        hud().LoadNextLevel();
+        if (c.byMenu) hud().LoadMainMenu(true);
+        else hud().LoadNextLevel();
         EXPECT_EQ(data().UnlockedLevels, 4) << c.what;
-        EXPECT_EQ(data().SelectedLevel, 3) << c.what;
-        EXPECT_FALSE(AdConstants::rewardedLevel) << c.what;
+        EXPECT_EQ(data().SelectedLevel, c.selectedAfter) << c.what;
+        EXPECT_EQ(AdConstants::rewardedLevel, c.rewardedLevel && c.byMenu) << c.what;
         EXPECT_EQ(data().Coins, 125) << c.what;
+        EXPECT_EQ(interstitials(), 1) << c.what;
+        EXPECT_EQ(sceneAfterLoading(), c.scene) << c.what;
+    }
+}
+
+TEST_F(UIManagerOutcomeTest, LeavingAnUnfinishedLevelBooksAndPaysNothing) {
+    struct Case {
+        const char* what;
+        int unlocked;
+        bool byMenu;
+        int interstitials;
+        const char* scene;
+    };
+    // The pause and fail panels' exits: the menu (LoadMainMenu(false)) and retry.
+    const Case cases[] = {
+        {"menu, first level", 1, true, 0, "Main"},
+        {"menu", 2, true, 1, "Main"},
+        {"retry, first level", 1, false, 0, "Game"},
+        {"retry", 2, false, 1, "Game"},
+    };
+    for (const Case& c : cases) {
+        data().UnlockedLevels = c.unlocked;
+        data().Coins = 100;
+        play(taskLevel(1), GameModes::Skincare, c.unlocked - 1);
+        hud().OnLevelFail();
+        ads->mark();
+        if (c.byMenu) hud().LoadMainMenu(false);
+        else hud().RetryLevel();
+        EXPECT_EQ(data().Coins, 100) << c.what;
+        EXPECT_EQ(data().UnlockedLevels, c.unlocked) << c.what;
+        EXPECT_EQ(data().SelectedLevel, c.unlocked - 1) << c.what;
+        EXPECT_EQ(interstitials(), c.interstitials) << c.what;
+        EXPECT_FALSE(hud().levelCompleted) << c.what;
+        if (c.byMenu) {
+            EXPECT_FALSE(hud().isTimerRunning) << c.what;
+            EXPECT_EQ(hud().timerText->text, "") << c.what;
+        }
         EXPECT_EQ(sceneAfterLoading(), c.scene) << c.what;
     }
 }
@@ -166,6 +213,9 @@ TEST_F(UIManagerOutcomeTest, TheOfferInterruptsTheNextLevelAndClosingItContinues
     EXPECT_FALSE(active(hud().removeAds));
     EXPECT_EQ(data().UnlockedLevels, 4);
     EXPECT_EQ(data().Coins, 125);
+    EXPECT_EQ(interstitials(), 1);
+    hud().OpenRemoveAds(false);  // a second close while the next level loads
+    EXPECT_EQ(data().UnlockedLevels, 4) << "the level is booked once";
     EXPECT_EQ(interstitials(), 1);
     EXPECT_EQ(sceneAfterLoading(), "Game");
 }

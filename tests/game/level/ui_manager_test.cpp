@@ -33,6 +33,11 @@ protected:
         auto* collider = tw.world().FindObjectOfType<eng::Collider2D>();
         return collider && collider->enabled();
     }
+    int firebaseSkips() {
+        int n = 0;
+        for (const auto& line : recorded("FirebaseAnalytics", "LogEvent")) n += line["name"] == "Skip" ? 1 : 0;
+        return n;
+    }
     void timeOut() {
         hud().countdownTime = 0.01f;
         tw.step();
@@ -161,19 +166,23 @@ TEST_F(UIManagerTest, TheHintButtonShowsOnlyForASortingLevelWithAHint) {
 }
 
 TEST_F(UIManagerTest, SkipBooksTheLevelWithoutCoinsUnlessItWasUnlockedByAnAd) {
+    startAnalytics();
     struct Case {
         const char* what;
         bool rewardedLevel;
-        int selected, unlockedAfter, selectedAfter;
+        int selected, unlockedAfter, selectedAfter, skipEvents;
     };
-    for (const Case& c : {Case{"newest level", false, 2, 4, 3}, Case{"ad-unlocked level", true, 7, 3, 2}}) {
+    for (const Case& c : {Case{"newest level", false, 2, 4, 3, 1}, Case{"ad-unlocked level", true, 7, 3, 2, 0}}) {
+        const int skipsBefore = firebaseSkips();
         data().UnlockedLevels = 3;
         data().Coins = 10;
         AdConstants::rewardedLevel = c.rewardedLevel;
         play(taskLevel(1), GameModes::Skincare, c.selected);
         hud().SkipLevel();
         EXPECT_EQ(data().UnlockedLevels, 3) << c.what << ": nothing before the reward";
+        EXPECT_EQ(firebaseSkips(), skipsBefore) << c.what;
         ads->earn();
+        EXPECT_EQ(firebaseSkips() - skipsBefore, c.skipEvents) << c.what << ": skip events only for a booked skip";
         EXPECT_EQ(data().UnlockedLevels, c.unlockedAfter) << c.what;
         EXPECT_EQ(data().SelectedLevel, c.selectedAfter) << c.what;
         EXPECT_FALSE(AdConstants::rewardedLevel) << c.what;
@@ -266,6 +275,9 @@ TEST_F(UIManagerTest, OnlyFourOrFiveStarsOpenTheStoreReview) {
         EXPECT_FALSE(active(hud().feedbackPanel)) << "hidden 1 s after rating";
     }
     EXPECT_EQ(store.launches, 2);
+    playTapLevel();
+    tw.run(2.1f);
+    EXPECT_FALSE(active(hud().feedbackPanel)) << "once rated, no more panels in this run";
 
     store.requestError = "Review flow unavailable";
     AdConstants::showRateUs = true;
