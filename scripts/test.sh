@@ -14,4 +14,11 @@ xvfb-run -a -s "-screen 0 540x960x24" ctest --test-dir build-test --output-on-fa
 # libraries' threads.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOWCARE_TESTS=ON -DGLOWCARE_TSAN=ON >/dev/null
 cmake --build build-tsan -j"$jobs" --target glowcare_tsan_tests
-TSAN_OPTIONS="halt_on_error=1" build-tsan/tests/glowcare_tsan_tests
+# Some kernels randomise addresses more widely than this ThreadSanitizer runtime can map around; it
+# then stops before any test with "unexpected memory mapping". Such a machine runs it without
+# address randomisation.
+tsan_log="build-tsan/tsan-run.log"
+if ! TSAN_OPTIONS="halt_on_error=1" build-tsan/tests/glowcare_tsan_tests 2>&1 | tee "$tsan_log"; then
+    grep -q "unexpected memory mapping" "$tsan_log" || exit 1
+    TSAN_OPTIONS="halt_on_error=1" setarch "$(uname -m)" -R build-tsan/tests/glowcare_tsan_tests
+fi
