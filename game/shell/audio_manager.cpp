@@ -9,18 +9,9 @@
 namespace glowcare {
 
 void AudioManager::Awake() {
-    if (instance_ && instance_ != this) {
-        eng::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
-    eng::world().DontDestroyOnLoad(gameObject());
+    if (!claimInstance()) return;
     MusicSource = createSource("MusicSource");
     SFXSource = createSource("SFXSource");
-}
-
-void AudioManager::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 eng::AudioSource* AudioManager::createSource(const char* name) {

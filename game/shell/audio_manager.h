@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/component.h"
 #include "engine/data/fields.h"
 #include "game/shell/clip_type.h"
 #include "game/shell/deferred_clip.h"
+#include "game/shell/persistent_singleton.h"
 
 namespace glowcare {
 
-class AudioManager : public eng::Component {
+class AudioManager : public PersistentSingleton<AudioManager> {
 public:
     struct AudioData {
         ClipType ClipName = ClipType::BGMusic;
@@ -33,8 +33,6 @@ public:
             f.add("clipIndex", &AudioData::clipIndex);
         }
     };
-
-    static AudioManager* Instance() { return instance_; }
 
     std::vector<AudioData> m_AudioData;
     eng::AudioSource* MusicSource = nullptr;
@@ -59,7 +57,6 @@ public:
     std::shared_ptr<eng::AudioClip> pickClip(AudioData& data);
 
     void Awake() override;
-    void OnDestroy() override;
 
     static void fields(eng::Fields<AudioManager> f) {
         f.add("m_AudioData", &AudioManager::m_AudioData);
@@ -76,7 +73,6 @@ private:
     eng::Routine fadeIn(float duration, float volume);
     eng::Routine fadeOut(float duration);
 
-    static inline AudioManager* instance_ = nullptr;
     std::minstd_rand random_{20240611};
 };
 

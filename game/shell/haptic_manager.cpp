@@ -6,19 +6,6 @@
 
 namespace glowcare {
 
-void HapticManager::Awake() {
-    if (instance_ && instance_ != this) {
-        eng::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
-    eng::world().DontDestroyOnLoad(gameObject());
-}
-
-void HapticManager::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 bool HapticManager::allowed() { return eng::world().require<eng::Prefs>().GetInt("Haptic") == 1; }
 
 void HapticManager::PlaySoftHaptics() {

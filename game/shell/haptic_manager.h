@@ -1,21 +1,18 @@
 #pragma once
 // Short vibration patterns, each played only while the "Haptic" switch is stored as 1. One instance
 // for the whole run: a later duplicate destroys itself.
-#include "engine/core/component.h"
 #include "engine/data/fields.h"
+#include "game/shell/persistent_singleton.h"
 
 namespace glowcare {
 
-class HapticManager : public eng::Component {
+class HapticManager : public PersistentSingleton<HapticManager> {
 public:
-    static HapticManager* Instance() { return instance_; }
-
     void PlaySoftHaptics();
     void PlaySuccesHaptics();
     void PlayContinuousHaptics(float amplitude, float frequency, float duration);
 
-    void Awake() override;
-    void OnDestroy() override;
+    void Awake() override { claimInstance(); }
 
     static void fields(eng::Fields<HapticManager> f) {
         f.method("PlaySoftHaptics", &HapticManager::PlaySoftHaptics);
@@ -24,7 +21,6 @@ public:
 
 private:
     static bool allowed();
-    static inline HapticManager* instance_ = nullptr;
 };
 
 }  // namespace glowcare

@@ -6,6 +6,7 @@
 #include "engine/data/prefs.h"
 #include "engine/data/scene_manager.h"
 #include "engine/physics/collider2d.h"
+#include "engine/ui/find_clickable.h"
 #include "engine/platform/haptics.h"
 #include "game/level/ad_constants.h"
 #include "game/level/level_tasks_manager.h"
@@ -287,6 +288,55 @@ TEST_F(UIManagerTest, OnlyFourOrFiveStarsOpenTheStoreReview) {
     hud().RateGameNow();
     tw.step(2);
     EXPECT_EQ(store.launches, 2) << "a failed request ends the review quietly";
+}
+
+TEST_F(UIManagerTest, EveryButtonNamedForAutomationCanBeTappedOnItsPanel) {
+    // The names the level README gives for `click NAME`, each on the panel that shows it.
+    struct Case {
+        eng::GameObject* UIManager::*panel;
+        std::vector<const char*> buttons;
+    };
+    const Case cases[] = {
+        {nullptr, {"PauseButton", "SkipButton"}},
+        {&UIManager::Pause, {"MusicOn", "SoundOn", "HapticOn", "ResumeButton", "PauseHomeButton", "PauseRetryButton"}},
+        {&UIManager::TimesUp, {"ExtraTimeButton", "NoThanksButton"}},
+        {&UIManager::hintPanel, {"HintClose"}},
+        {&UIManager::feedbackPanel, {"Star1", "Star2", "Star3", "Star4", "Star5", "RateButton", "RateUsClose"}},
+        {&UIManager::WinScreen, {"ClaimButton", "NextButton", "WinHomeButton", "WinRetryButton"}},
+        {&UIManager::Fail, {"FailRetryButton", "FailHomeButton"}},
+        {&UIManager::removeAds, {"WatchForNoAds", "RemoveAdsClose"}},
+        {&UIManager::removeAdsForLevel, {"WatchToFinish"}},
+    };
+    playTapLevel();
+    for (const Case& c : cases) {
+        eng::GameObject* panel = c.panel ? hud().*c.panel : nullptr;
+        if (c.panel == &UIManager::WinScreen) eng::SetActive(hud().WinPanel, true);
+        eng::SetActive(panel, true);
+        tw.step();
+        for (const char* name : c.buttons) {
+            std::string why;
+            EXPECT_TRUE(eng::ui::findClickable(tw.world(), name, &why)) << name << ": " << why;
+        }
+        eng::SetActive(panel, false);
+        eng::SetActive(hud().WinPanel, false);
+    }
+
+    hud().Pause->SetActive(true);  // the other faces of the switches
+    hud().Music(false);
+    hud().Sound(false);
+    hud().Haptic(false);
+    tw.step();
+    for (const char* name : {"MusicOff", "SoundOff", "HapticOff"}) {
+        std::string why;
+        EXPECT_TRUE(eng::ui::findClickable(tw.world(), name, &why)) << name << ": " << why;
+    }
+    hud().Pause->SetActive(false);
+
+    load(taskLevel(1), GameModes::Sorting, 1);  // the hint button of a Sorting level with a hint
+    hud().hintSprites = {{1, nullptr}};
+    tw.step(2);
+    std::string why;
+    EXPECT_TRUE(eng::ui::findClickable(tw.world(), "HintButton", &why)) << why;
 }
 
 }  // namespace
