@@ -1,5 +1,6 @@
 #include "game/level/ui_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

@@ -59,6 +59,7 @@ void MainMenuHandler::fields(eng::Fields<MainMenuHandler> f) {
     f.add("AllLevels", &MainMenuHandler::AllLevels);
     f.add("levelText", &MainMenuHandler::levelText);
     f.add("adCount", &MainMenuHandler::adCount);
+    f.add("unlockLevelInd", &MainMenuHandler::unlockLevelInd);
     f.add("coinsAnim", &MainMenuHandler::coinsAnim);
     f.add("coinTargetMainMenuIcon", &MainMenuHandler::coinTargetMainMenuIcon);
     f.add("coinTargetShopIcon", &MainMenuHandler::coinTargetShopIcon);
