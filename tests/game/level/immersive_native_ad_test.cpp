@@ -1,16 +1,20 @@
 // The menu's native ad slot: its own AdMob registry 1 s after the menu starts, ads laid out in the
-// menu canvas, and nothing left behind for a later menu when this one goes.
+// menu canvas, and nothing left behind for a later menu when this one goes; in the real menu the
+// ad leaves the play button and the level grid tappable.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/core/scene.h"
+#include "engine/data/scene_manager.h"
+#include "engine/ui/find_clickable.h"
 #include "engine/ui/canvas.h"
 #include "game/level/immersive_native_ad.h"
 #include "game/shell/main_menu_handler.h"
 #include "monetization/ads/ad_units.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "support/ads_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace {
 
@@ -71,6 +75,20 @@ TEST_F(ImmersiveNativeAdTest, NothingIsShownWhileAdsAreRemoved) {
     slot->ShowImmersive("MainMenu");
     EXPECT_EQ(recorded("Admob", "LoadImmersiveAd").size(), loads);
     EXPECT_EQ(host->recorder().lines().size(), lines);
+}
+
+TEST_F(ImmersiveNativeAdTest, TheMainMenuShowsItsAdWithoutCoveringItsButtons) {
+    testing_support::ShellState game;
+    ASSERT_TRUE(tw.world().require<eng::SceneManager>().LoadSceneNow("Main"));
+    auto* handler = glowcare::MainMenuHandler::Instance();
+    ASSERT_NE(handler, nullptr);
+    ASSERT_NE(handler->immersiveAd, nullptr);
+    EXPECT_EQ(handler->immersiveAd->menu, handler);
+    ASSERT_TRUE(runUntil([&] { return shown("Canvas/NativeAdHost/ImmersiveAdHolder/ImmersiveAd") != nullptr; }, 4));
+    for (const char* button : {"PlayButton", "Level1", "Level35"}) {
+        std::string why;
+        EXPECT_TRUE(eng::ui::findClickable(tw.world(), button, &why)) << button << ": " << why;
+    }
 }
 
 }  // namespace
