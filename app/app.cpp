@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdlib.h>
 
 #include "engine/core/log.h"
 #include "engine/data/prefs.h"
@@ -65,7 +66,9 @@ std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (o.dataDir.empty()) o.dataDir = eng::defaultDataDir();
+    // The autoplay player must neither read nor change a real player's progress.
+    if (o.dataDir.empty() && !o.autoplay.empty()) o.scratchDataDir = true;
+    else if (o.dataDir.empty()) o.dataDir = eng::defaultDataDir();
     return o;
 }
 
@@ -73,6 +76,14 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 App::~App() = default;
 
 bool App::boot(std::string* error) {
+    if (options_.scratchDataDir) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "glowcare-autoplay-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            *error = "cannot create a scratch data directory in " + std::filesystem::temp_directory_path().string();
+            return false;
+        }
+        options_.dataDir = pattern;
+    }
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     if (ec) {
@@ -165,6 +176,10 @@ int App::run() {
     }
     world_->require<eng::Prefs>().Save();
     world_.reset();
+    if (options_.scratchDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(options_.dataDir, ec);
+    }
     return code;
 }
 
