@@ -147,11 +147,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (!scene) scene = &w->activeScene();
         scene->roots_.push_back(std::move(owned));
     }
-    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
-        o.scene_ = scene;
-        for (auto& c : o.children_) setScene(*c);
-    };
-    setScene(*self);
+    World::setSceneOfTree(*self, scene);
 
     if (worldPositionStays) {
         setPosition(worldPos);

@@ -52,6 +52,22 @@ std::vector<std::unique_ptr<GameObject>>& World::siblingsOf(GameObject& object) 
     return object.scene_->roots_;
 }
 
+void World::setSceneOfTree(GameObject& object, Scene* scene) {
+    object.scene_ = scene;
+    for (auto& child : object.children_) setSceneOfTree(*child, scene);
+}
+
+bool World::moveRoot(GameObject& root, Scene& to) {
+    auto& from = root.scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &root; });
+    if (it == from.end()) return false;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    from.erase(it);
+    setSceneOfTree(root, &to);
+    to.roots_.push_back(std::move(owned));
+    return true;
+}
+
 GameObject* World::CreateObject(const std::string& name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(this, name));
     GameObject* o = owned.get();
@@ -83,18 +99,7 @@ void World::attach(GameObject* root, Transform* parent) {
         root->transform()->SetParent(parent, false);
         return;
     }
-    auto& from = root->scene_->roots_;
-    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == root; });
-    if (it == from.end()) return;
-    auto owned = std::move(*it);
-    from.erase(it);
-    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
-        o.scene_ = activeScene_.get();
-        for (auto& c : o.children_) setScene(*c);
-    };
-    setScene(*owned);
-    activeScene_->roots_.push_back(std::move(owned));
-    refreshActive(*root);
+    if (moveRoot(*root, *activeScene_)) refreshActive(*root);
 }
 
 void World::activate(GameObject* object) {
@@ -339,18 +344,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
     GameObject* root = object;
     while (root->parentObject()) root = root->parentObject();
     if (root->scene_ == persistentScene_.get()) return;
-    auto& from = root->scene_->roots_;
-    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == root; });
-    if (it == from.end()) return;
-    auto owned = std::move(*it);
-    from.erase(it);
-    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
-        o.scene_ = persistentScene_.get();
-        for (auto& c : o.children_) setScene(*c);
-    };
-    setScene(*owned);
-    persistentScene_->roots_.push_back(std::move(owned));
-    refreshActive(*root);
+    if (moveRoot(*root, *persistentScene_)) refreshActive(*root);
 }
 
 void World::switchScene(std::unique_ptr<Scene> staged) {

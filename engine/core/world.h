@@ -116,6 +116,11 @@ private:
     void compactUpdateList();
     bool isLive(const Scene* scene) const;
     std::vector<std::unique_ptr<GameObject>>& siblingsOf(GameObject& object);
+    /// Points the object and everything below it at `scene`.
+    static void setSceneOfTree(GameObject& object, Scene* scene);
+    /// Moves a root object, with its subtree, to the end of another scene's roots; false if it is
+    /// not among its own scene's roots.
+    bool moveRoot(GameObject& root, Scene& to);
 
     Clock clock_;
     RoutineScheduler routines_;
