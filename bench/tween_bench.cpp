@@ -58,6 +58,8 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); 
 namespace {
 
 using namespace eng;
+using tween::Coordinate;
+using tween::Space;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -115,7 +117,8 @@ void BM_TweenChurnFrame(benchmark::State& state) {
     TweenWorld w(static_cast<int>(state.range(0)));
     int done = 0;
     auto frame = [&] {
-        for (Transform* t : w.objects) tween::localMoveX(t, 1.0f, 0.01f).onComplete([&done] { ++done; });
+        for (Transform* t : w.objects)
+            tween::move(t, Coordinate::X, 1.0f, 0.01f, Space::Local).onComplete([&done] { ++done; });
         w.world.step(kFrame);
     };
     for (int i = 0; i < 3; ++i) frame();

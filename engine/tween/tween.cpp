@@ -74,38 +74,28 @@ Tween pathTween(Kind kind, Transform* t, std::span<const Vec3> points, std::uint
     return made.handle;
 }
 
-Tween pathTween2D(Kind kind, Transform* t, std::span<const Vec2> points, float duration, int samplesPerSegment) {
-    std::vector<Vec3> flat(points.begin(), points.end());
-    return pathTween(kind, t, flat, Axis::AxisX | Axis::AxisY, duration, samplesPerSegment);
-}
+Kind inSpace(Space space, Kind world, Kind local) { return space == Space::Local ? local : world; }
 
 }  // namespace
 
-Tween move(Transform* t, Vec3 to, float duration) {
-    return transformTween(Kind::Move, t, to, duration, tween_detail::AxisAll, "a move");
+Tween move(Transform* t, Vec3 to, float duration, Space space) {
+    return transformTween(inSpace(space, Kind::Move, Kind::LocalMove), t, to, duration, tween_detail::AxisAll,
+                          "a move");
 }
-Tween moveX(Transform* t, float x, float duration) { return transformTween(Kind::Move, t, {x, 0, 0}, duration, Axis::AxisX, "a move"); }
-Tween moveY(Transform* t, float y, float duration) { return transformTween(Kind::Move, t, {0, y, 0}, duration, Axis::AxisY, "a move"); }
-Tween moveZ(Transform* t, float z, float duration) { return transformTween(Kind::Move, t, {0, 0, z}, duration, Axis::AxisZ, "a move"); }
-Tween localMove(Transform* t, Vec3 to, float duration) {
-    return transformTween(Kind::LocalMove, t, to, duration, tween_detail::AxisAll, "a move");
-}
-Tween localMoveX(Transform* t, float x, float duration) { return transformTween(Kind::LocalMove, t, {x, 0, 0}, duration, Axis::AxisX, "a move"); }
-Tween localMoveY(Transform* t, float y, float duration) { return transformTween(Kind::LocalMove, t, {0, y, 0}, duration, Axis::AxisY, "a move"); }
-Tween localMoveZ(Transform* t, float z, float duration) { return transformTween(Kind::LocalMove, t, {0, 0, z}, duration, Axis::AxisZ, "a move"); }
-
-Tween jump(Transform* t, Vec3 to, float height, int jumps, float duration) {
-    return jumpTween(Kind::Jump, t, to, height, jumps, duration);
-}
-Tween localJump(Transform* t, Vec3 to, float height, int jumps, float duration) {
-    return jumpTween(Kind::LocalJump, t, to, height, jumps, duration);
+Tween move(Transform* t, Coordinate coordinate, float value, float duration, Space space) {
+    constexpr std::uint8_t kAxes[] = {Axis::AxisX, Axis::AxisY, Axis::AxisZ};
+    const auto i = static_cast<std::size_t>(coordinate);
+    Vec3 to{i == 0 ? value : 0, i == 1 ? value : 0, i == 2 ? value : 0};
+    return transformTween(inSpace(space, Kind::Move, Kind::LocalMove), t, to, duration, kAxes[i], "a move");
 }
 
-Tween rotate(Transform* t, float degrees, float duration) {
-    return transformTween(Kind::Rotate, t, {degrees, 0, 0}, duration, tween_detail::AxisAll, "a rotation");
+Tween jump(Transform* t, Vec3 to, float height, int jumps, float duration, Space space) {
+    return jumpTween(inSpace(space, Kind::Jump, Kind::LocalJump), t, to, height, jumps, duration);
 }
-Tween localRotate(Transform* t, float degrees, float duration) {
-    return transformTween(Kind::LocalRotate, t, {degrees, 0, 0}, duration, tween_detail::AxisAll, "a rotation");
+
+Tween rotate(Transform* t, float degrees, float duration, Space space) {
+    return transformTween(inSpace(space, Kind::Rotate, Kind::LocalRotate), t, {degrees, 0, 0}, duration,
+                          tween_detail::AxisAll, "a rotation");
 }
 
 Tween scale(Transform* t, Vec3 to, float duration) {
@@ -120,17 +110,14 @@ Tween color(SpriteRenderer* sprite, Color to, float duration) {
     return spriteTween(Kind::Tint, sprite, to, duration, "a colour tween");
 }
 
-Tween path(Transform* t, std::span<const Vec3> points, float duration, int samplesPerSegment) {
-    return pathTween(Kind::Path, t, points, tween_detail::AxisAll, duration, samplesPerSegment);
+Tween path(Transform* t, std::span<const Vec3> points, float duration, int samplesPerSegment, Space space) {
+    return pathTween(inSpace(space, Kind::Path, Kind::LocalPath), t, points, tween_detail::AxisAll, duration,
+                     samplesPerSegment);
 }
-Tween path(Transform* t, std::span<const Vec2> points, float duration, int samplesPerSegment) {
-    return pathTween2D(Kind::Path, t, points, duration, samplesPerSegment);
-}
-Tween localPath(Transform* t, std::span<const Vec3> points, float duration, int samplesPerSegment) {
-    return pathTween(Kind::LocalPath, t, points, tween_detail::AxisAll, duration, samplesPerSegment);
-}
-Tween localPath(Transform* t, std::span<const Vec2> points, float duration, int samplesPerSegment) {
-    return pathTween2D(Kind::LocalPath, t, points, duration, samplesPerSegment);
+Tween path(Transform* t, std::span<const Vec2> points, float duration, int samplesPerSegment, Space space) {
+    std::vector<Vec3> flat(points.begin(), points.end());
+    return pathTween(inSpace(space, Kind::Path, Kind::LocalPath), t, flat, Axis::AxisX | Axis::AxisY, duration,
+                     samplesPerSegment);
 }
 
 Tween to(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {

@@ -30,23 +30,27 @@ class Transform;
 
 namespace tween {
 
-Tween move(Transform* transform, Vec3 to, float duration);
-Tween moveX(Transform* transform, float x, float duration);
-Tween moveY(Transform* transform, float y, float duration);
-Tween moveZ(Transform* transform, float z, float duration);
-Tween localMove(Transform* transform, Vec3 to, float duration);
-Tween localMoveX(Transform* transform, float x, float duration);
-Tween localMoveY(Transform* transform, float y, float duration);
-Tween localMoveZ(Transform* transform, float z, float duration);
+/// Whether a transform tween drives the world value or the one relative to the parent.
+enum class Space { World, Local };
+/// One coordinate of a position.
+enum class Coordinate { X, Y, Z };
+
+Tween move(Transform* transform, Vec3 to, float duration, Space space = Space::World);
+/// One coordinate only: the others keep whatever they are while it plays.
+Tween move(Transform* transform, Coordinate coordinate, float value, float duration, Space space = Space::World);
+inline Tween localMove(Transform* transform, Vec3 to, float duration) {
+    return move(transform, to, duration, Space::Local);
+}
 
 /// Moves to `to` in `jumps` hops, each a parabola `height` high over the eased straight line; lands
 /// exactly on `to`.
-Tween jump(Transform* transform, Vec3 to, float height, int jumps, float duration);
-Tween localJump(Transform* transform, Vec3 to, float height, int jumps, float duration);
+Tween jump(Transform* transform, Vec3 to, float height, int jumps, float duration, Space space = Space::World);
+inline Tween localJump(Transform* transform, Vec3 to, float height, int jumps, float duration) {
+    return jump(transform, to, height, jumps, duration, Space::Local);
+}
 
 /// Turns about z to `degrees`, the shortest way round.
-Tween rotate(Transform* transform, float degrees, float duration);
-Tween localRotate(Transform* transform, float degrees, float duration);
+Tween rotate(Transform* transform, float degrees, float duration, Space space = Space::World);
 
 Tween scale(Transform* transform, Vec3 to, float duration);
 Tween scale(Transform* transform, float uniform, float duration);
@@ -57,12 +61,11 @@ Tween fade(SpriteRenderer* sprite, float alpha, float duration);
 Tween color(SpriteRenderer* sprite, Color to, float duration);
 
 /// Travels a Catmull-Rom curve through every point, from the first to the last, at an even speed;
-/// `samplesPerSegment` sets how finely the curve's length is measured.
-Tween path(Transform* transform, std::span<const Vec3> points, float duration, int samplesPerSegment = 10);
-/// 2D points: the object keeps its z.
-Tween path(Transform* transform, std::span<const Vec2> points, float duration, int samplesPerSegment = 10);
-Tween localPath(Transform* transform, std::span<const Vec3> points, float duration, int samplesPerSegment = 10);
-Tween localPath(Transform* transform, std::span<const Vec2> points, float duration, int samplesPerSegment = 10);
+/// `samplesPerSegment` sets how finely the curve's length is measured. 2D points keep the object's z.
+Tween path(Transform* transform, std::span<const Vec3> points, float duration, int samplesPerSegment = 10,
+           Space space = Space::World);
+Tween path(Transform* transform, std::span<const Vec2> points, float duration, int samplesPerSegment = 10,
+           Space space = Space::World);
 
 /// Any float: `getter` gives the start value when the tween starts, `setter` takes every value.
 Tween to(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);

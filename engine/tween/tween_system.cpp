@@ -315,9 +315,8 @@ void TweenSystem::complete(std::uint32_t slot, std::uint32_t generation) {
     kill(slot, generation, true);
 }
 
-int TweenSystem::kill(const GameObject* target, bool complete) {
-    std::vector<std::uint64_t> roots;
-    rootsOf(target, roots);
+int TweenSystem::killRoots(const std::vector<std::uint64_t>& roots, bool complete) {
+    // A callback of one may already have ended a later one.
     int count = 0;
     for (std::uint64_t r : roots)
         if (live(slotOf(r), generationOf(r))) {
@@ -325,6 +324,12 @@ int TweenSystem::kill(const GameObject* target, bool complete) {
             ++count;
         }
     return count;
+}
+
+int TweenSystem::kill(const GameObject* target, bool complete) {
+    std::vector<std::uint64_t> roots;
+    rootsOf(target, roots);
+    return killRoots(roots, complete);
 }
 
 int TweenSystem::setPaused(const GameObject* target, bool paused) {
@@ -346,13 +351,7 @@ int TweenSystem::killAll(bool complete) {
     std::vector<std::uint64_t> roots;
     for (std::uint32_t slot : running_)
         if (at(slot).alive && at(slot).parent == kNone) roots.push_back(packed(slot, at(slot).generation));
-    int count = 0;
-    for (std::uint64_t r : roots)
-        if (live(slotOf(r), generationOf(r))) {
-            kill(slotOf(r), generationOf(r), complete);
-            ++count;
-        }
-    return count;
+    return killRoots(roots, complete);
 }
 
 std::size_t TweenSystem::activeCount() const {

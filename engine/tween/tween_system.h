@@ -106,6 +106,7 @@ private:
     void unlink(std::uint32_t slot);
     /// Root tweens that a kill, pause or query of `target` reaches, as slot and generation pairs.
     void rootsOf(const GameObject* target, std::vector<std::uint64_t>& out) const;
+    int killRoots(const std::vector<std::uint64_t>& roots, bool complete);
 
     // sequence.cpp
     bool playSteps(std::uint32_t slot, double activeTime, const tween_detail::LoopPosition& pos, const Pass& pass);

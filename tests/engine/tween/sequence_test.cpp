@@ -11,6 +11,8 @@
 namespace {
 
 using namespace eng;
+using tween::Coordinate;
+using tween::Space;
 using testing_support::TestWorld;
 
 constexpr float kDt = 1.0f / 64.0f;
@@ -24,7 +26,7 @@ protected:
         return [this, name] { journal.push_back(std::to_string(Time::frameCount()) + " " + name); };
     }
     Tween step(const char* name, float duration) {
-        return tween::localMoveX(make(name), 1.0f, duration)
+        return tween::move(make(name), Coordinate::X, 1.0f, duration, Space::Local)
             .onStart(note(std::string(name) + "+"))
             .onComplete(note(std::string(name) + "-"));
     }
@@ -55,7 +57,8 @@ TEST_F(SequenceTest, StepsAndCallbacksFollowTheTimeline) {
 TEST_F(SequenceTest, LeftoverTimeFlowsIntoTheNextStepSoLongSequencesDoNotDrift) {
     Transform* t = make("T");
     auto seq = tween::sequence();
-    for (int i = 0; i < 60; ++i) seq.append(tween::localMoveX(t, static_cast<float>(i + 1), 0.05f));
+    for (int i = 0; i < 60; ++i)
+        seq.append(tween::move(t, Coordinate::X, static_cast<float>(i + 1), 0.05f, Space::Local));
     int completedFrame = 0, frame = 0;
     seq.onComplete([&] { completedFrame = frame; });
     while (!completedFrame && frame < 1000) {
@@ -88,14 +91,15 @@ TEST_F(SequenceTest, AStepReadsItsStartValueWhenItsTurnComes) {
 
 TEST_F(SequenceTest, LoopingSequences) {
     struct Case { LoopType type; int loops; float end; int callbacks; };
-    for (Case c : {Case{LoopType::Restart, 2, 2.0f, 2}, Case{LoopType::Yoyo, 2, 0.0f, 1}, Case{LoopType::Yoyo, 3, 2.0f, 2}}) {
+    for (Case c :
+         {Case{LoopType::Restart, 2, 2.0f, 2}, Case{LoopType::Yoyo, 2, 0.0f, 1}, Case{LoopType::Yoyo, 3, 2.0f, 2}}) {
         SCOPED_TRACE(testing::Message() << c.loops << (c.type == LoopType::Yoyo ? " yoyo" : " restart"));
         Transform* t = make("T");
         int callbacks = 0, completions = 0;
         auto seq = tween::sequence();
-        seq.append(tween::localMoveX(t, 1.0f, 0.25f).ease(Ease::Linear))
+        seq.append(tween::move(t, Coordinate::X, 1.0f, 0.25f, Space::Local).ease(Ease::Linear))
             .appendCallback([&] { ++callbacks; })
-            .append(tween::localMoveX(t, 2.0f, 0.25f).ease(Ease::Linear))
+            .append(tween::move(t, Coordinate::X, 2.0f, 0.25f, Space::Local).ease(Ease::Linear))
             .loops(c.loops, c.type)
             .onComplete([&] { ++completions; });
         frames(32 + 8);
@@ -110,16 +114,16 @@ TEST_F(SequenceTest, LoopingSequences) {
 TEST_F(SequenceTest, SequencesNestAndRestart) {
     Transform* t = make("T");
     auto inner = tween::sequence();
-    inner.append(tween::localMoveY(t, 1.0f, 0.25f)).appendCallback(note("inner"));
+    inner.append(tween::move(t, Coordinate::Y, 1.0f, 0.25f, Space::Local)).appendCallback(note("inner"));
     auto outer = tween::sequence();
-    outer.append(tween::localMoveX(t, 1.0f, 0.25f)).append(inner).appendCallback(note("outer"));
+    outer.append(tween::move(t, Coordinate::X, 1.0f, 0.25f, Space::Local)).append(inner).appendCallback(note("outer"));
     frames(40);
     EXPECT_EQ(journal, (std::vector<std::string>{"32 inner", "32 outer"}));
     EXPECT_EQ(t->localPosition(), (Vec3{1, 1, 0}));
 
     journal.clear();
     auto again = tween::sequence();
-    again.append(tween::localMoveX(t, 3.0f, 0.25f)).appendCallback(note("again"));
+    again.append(tween::move(t, Coordinate::X, 3.0f, 0.25f, Space::Local)).appendCallback(note("again"));
     frames(8);
     again.restart();  // in frame 48: it plays again from frame 49
     EXPECT_EQ(t->localPosition().x, 1.0f) << "back to the value its step started from";
@@ -135,8 +139,8 @@ TEST_F(SequenceTest, KillingOrDestroyingAStepsObjectEndsTheSequenceQuietly) {
         Transform* first = make("First");
         Transform* second = make("Second");
         auto seq = tween::sequence();
-        seq.append(tween::localMoveX(first, 1.0f, 0.25f))
-            .append(tween::localMoveX(second, 1.0f, 0.25f).onComplete(note("second")))
+        seq.append(tween::move(first, Coordinate::X, 1.0f, 0.25f, Space::Local))
+            .append(tween::move(second, Coordinate::X, 1.0f, 0.25f, Space::Local).onComplete(note("second")))
             .appendCallback(note("after"))
             .onComplete(note("seq"));
         frames(20);
@@ -154,8 +158,8 @@ TEST_F(SequenceTest, KillingOrDestroyingAStepsObjectEndsTheSequenceQuietly) {
 TEST_F(SequenceTest, MisuseIsReportedAndChangesNothing) {
     LogCapture log;
     Transform* t = make("T");
-    Tween playing = tween::localMoveX(t, 1.0f, 1.0f);
-    Tween endless = tween::localMoveY(t, 1.0f, 0.25f).loops(-1);
+    Tween playing = tween::move(t, Coordinate::X, 1.0f, 1.0f, Space::Local);
+    Tween endless = tween::move(t, Coordinate::Y, 1.0f, 0.25f, Space::Local).loops(-1);
     auto seq = tween::sequence();
     seq.append(endless);
     frames(1);

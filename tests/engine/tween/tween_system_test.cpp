@@ -15,6 +15,8 @@
 namespace {
 
 using namespace eng;
+using tween::Coordinate;
+using tween::Space;
 using testing_support::TestWorld;
 
 constexpr float kDt = 1.0f / 64.0f;
@@ -70,8 +72,8 @@ TEST_F(TweenSystemTest, ATweenMadeInACallbackWaitsForTheNextFrame) {
 TEST_F(TweenSystemTest, ScaledTweensStandStillAtTimeScaleZeroUnscaledOnesRun) {
     Transform* scaled = make("Scaled");
     Transform* unscaled = make("Unscaled");
-    tween::localMoveX(scaled, 1.0f, 0.5f);
-    tween::localMoveX(unscaled, 1.0f, 0.5f).unscaled();
+    tween::move(scaled, Coordinate::X, 1.0f, 0.5f, Space::Local);
+    tween::move(unscaled, Coordinate::X, 1.0f, 0.5f, Space::Local).unscaled();
     Time::setTimeScale(0);
     frames(64);
     Time::setTimeScale(1);
@@ -92,7 +94,10 @@ TEST_F(TweenSystemTest, LoopsEndWhereTheirKindSays) {
         SCOPED_TRACE(testing::Message() << c.loops << (c.type == LoopType::Yoyo ? " yoyo" : " restart"));
         Transform* t = make("T");
         int completions = 0;
-        tween::localMoveX(t, 1.0f, 0.25f).ease(Ease::Linear).loops(c.loops, c.type).onComplete([&] { ++completions; });
+        tween::move(t, Coordinate::X, 1.0f, 0.25f, Space::Local)
+            .ease(Ease::Linear)
+            .loops(c.loops, c.type)
+            .onComplete([&] { ++completions; });
         frames(16 + 8);  // halfway through the second loop
         EXPECT_NEAR(t->localPosition().x, 0.5f, 1e-5f);
         frames(4);
@@ -106,7 +111,9 @@ TEST_F(TweenSystemTest, LoopsEndWhereTheirKindSays) {
 TEST_F(TweenSystemTest, AnEndlessLoopNeverCompletes) {
     Transform* t = make("Marker");
     bool completed = false;
-    Tween loop = tween::localMoveX(t, 2.0f, 0.25f).loops(-1, LoopType::Yoyo).onComplete([&] { completed = true; });
+    Tween loop = tween::move(t, Coordinate::X, 2.0f, 0.25f, Space::Local).loops(-1, LoopType::Yoyo).onComplete([&] {
+        completed = true;
+    });
     frames(64 * 10);
     loop.complete();  // no effect on an endless loop
     frames(8);
@@ -121,7 +128,9 @@ TEST_F(TweenSystemTest, AnEndlessLoopNeverCompletes) {
 TEST_F(TweenSystemTest, APausedTweenKeepsItsLength) {
     Transform* t = make("Hair");
     int completedAt = 0, frameNo = 0;
-    Tween fade = tween::localMoveX(t, 1.0f, 0.5f).ease(Ease::Linear).onComplete([&] { completedAt = frameNo; });
+    Tween fade = tween::move(t, Coordinate::X, 1.0f, 0.5f, Space::Local).ease(Ease::Linear).onComplete([&] {
+        completedAt = frameNo;
+    });
     auto run = [&](int n) { for (int i = 0; i < n; ++i) { ++frameNo; frames(1); } };
     run(8);
     fade.pause();
@@ -136,7 +145,7 @@ TEST_F(TweenSystemTest, APausedTweenKeepsItsLength) {
 TEST_F(TweenSystemTest, RestartGoesBackToTheStartAndPlaysAgain) {
     Transform* t = make("T");
     int starts = 0, completions = 0;
-    Tween move = tween::localMoveX(t, 1.0f, 0.25f).ease(Ease::Linear).delay(0.125f)
+    Tween move = tween::move(t, Coordinate::X, 1.0f, 0.25f, Space::Local).ease(Ease::Linear).delay(0.125f)
                      .onStart([&] { ++starts; }).onComplete([&] { ++completions; });
     frames(16);
     EXPECT_NEAR(t->localPosition().x, 0.5f, 1e-5f);
@@ -154,8 +163,8 @@ TEST_F(TweenSystemTest, KillCompleteAndStaleHandles) {
     Transform* a = make("A");
     Transform* b = make("B");
     int aDone = 0, bDone = 0;
-    Tween ta = tween::localMoveX(a, 1.0f, 1.0f).onComplete([&] { ++aDone; });
-    Tween tb = tween::localMoveX(b, 1.0f, 1.0f).onComplete([&] { ++bDone; });
+    Tween ta = tween::move(a, Coordinate::X, 1.0f, 1.0f, Space::Local).onComplete([&] { ++aDone; });
+    Tween tb = tween::move(b, Coordinate::X, 1.0f, 1.0f, Space::Local).onComplete([&] { ++bDone; });
     frames(4);
     ta.kill();
     tb.kill(true);
@@ -165,7 +174,7 @@ TEST_F(TweenSystemTest, KillCompleteAndStaleHandles) {
     EXPECT_EQ(b->localPosition().x, 1.0f);
 
     frames(1);  // the killed tweens' slots go back to the pool
-    Tween reused = tween::localMoveX(a, 5.0f, 1.0f);
+    Tween reused = tween::move(a, Coordinate::X, 5.0f, 1.0f, Space::Local);
     ta.kill();
     ta.complete();
     ta.pause();
@@ -175,7 +184,7 @@ TEST_F(TweenSystemTest, KillCompleteAndStaleHandles) {
     EXPECT_EQ(TweenRef().elapsed(), 0.0f);
 
     int cDone = 0;
-    Tween tc = tween::localMoveY(b, 2.0f, 1.0f).onComplete([&] { ++cDone; });
+    Tween tc = tween::move(b, Coordinate::Y, 2.0f, 1.0f, Space::Local).onComplete([&] { ++cDone; });
     tc.complete();
     EXPECT_EQ(b->localPosition().y, 2.0f);
     EXPECT_EQ(cDone, 1);
@@ -187,11 +196,13 @@ TEST_F(TweenSystemTest, KillPauseAndQueryByTarget) {
     auto* sprite = t->gameObject()->AddComponent<SpriteRenderer>();
     Transform* other = make("Other");
     int callbacks = 0;
-    tween::localMoveX(t, 1.0f, 1.0f).onComplete([&] { ++callbacks; });
+    tween::move(t, Coordinate::X, 1.0f, 1.0f, Space::Local).onComplete([&] { ++callbacks; });
     tween::fade(sprite, 0.0f, 1.0f).onComplete([&] { ++callbacks; });
     auto seq = tween::sequence();
-    seq.append(tween::localMoveX(other, 1.0f, 0.5f)).append(tween::scale(t, 2.0f, 0.5f)).onComplete([&] { ++callbacks; });
-    Tween keep = tween::localMoveY(other, 1.0f, 1.0f);
+    seq.append(tween::move(other, Coordinate::X, 1.0f, 0.5f, Space::Local))
+        .append(tween::scale(t, 2.0f, 0.5f))
+        .onComplete([&] { ++callbacks; });
+    Tween keep = tween::move(other, Coordinate::Y, 1.0f, 1.0f, Space::Local);
     EXPECT_TRUE(tween::isTweening(t));
     frames(2);
 
@@ -206,7 +217,7 @@ TEST_F(TweenSystemTest, KillPauseAndQueryByTarget) {
     EXPECT_FALSE(tween::isTweening(t));
     EXPECT_EQ(other->localPosition().y, 1.0f) << "other objects' tweens run on";
 
-    tween::localMoveX(t, 3.0f, 1.0f).onComplete([&] { ++callbacks; });
+    tween::move(t, Coordinate::X, 3.0f, 1.0f, Space::Local).onComplete([&] { ++callbacks; });
     EXPECT_EQ(tween::kill(t, true), 1);
     EXPECT_EQ(t->localPosition().x, 3.0f);
     EXPECT_EQ(callbacks, 1);
@@ -218,7 +229,9 @@ struct Victim : Component {
     int* calls = nullptr;
     float value = 0;
     void OnEnable() override {
-        tween::localMoveX(transform(), 5.0f, 1.0f).onUpdate([this] { ++*calls; }).onComplete([this] { ++*calls; });
+        tween::move(transform(), Coordinate::X, 5.0f, 1.0f, Space::Local)
+            .onUpdate([this] { ++*calls; })
+            .onComplete([this] { ++*calls; });
         tween::to([this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f)
             .target(gameObject())
             .onComplete([this] { ++*calls; });
@@ -233,7 +246,9 @@ TEST_F(TweenSystemTest, DestroyingTheTargetEndsItsTweensQuietly) {
     victim->calls = &calls;  // set after OnEnable, before the first frame
     auto seq = tween::sequence();
     // Its callback falls in the frame after the destroy call.
-    seq.append(tween::localMoveY(child->transform(), 1.0f, 9 * kDt)).appendCallback([&] { ++calls; });
+    seq.append(tween::move(child->transform(), Coordinate::Y, 1.0f, 9 * kDt, Space::Local)).appendCallback([&] {
+        ++calls;
+    });
     frames(8);
     const int before = calls;
     EXPECT_GT(before, 0);
@@ -252,7 +267,7 @@ TEST_F(TweenSystemTest, DestroyingTheDrivenComponentAloneEndsItsTween) {
     auto* sprite = t->gameObject()->AddComponent<SpriteRenderer>();
     bool completed = false;
     Tween fade = tween::fade(sprite, 0.0f, 0.5f).onComplete([&] { completed = true; });
-    Tween move = tween::localMoveX(t, 1.0f, 0.5f);
+    Tween move = tween::move(t, Coordinate::X, 1.0f, 0.5f, Space::Local);
     frames(4);
     Destroy(sprite);
     frames(64);
@@ -266,13 +281,13 @@ TEST_F(TweenSystemTest, CallbacksMayKillTweensAndDestroyObjects) {
     Transform* a = make("A");
     Transform* b = make("B");
     int bUpdates = 0;
-    Tween tb = tween::localMoveX(b, 1.0f, 1.0f).onUpdate([&] { ++bUpdates; });
+    Tween tb = tween::move(b, Coordinate::X, 1.0f, 1.0f, Space::Local).onUpdate([&] { ++bUpdates; });
     Tween ta;
-    ta = tween::localMoveX(a, 1.0f, 1.0f).onUpdate([&] {
+    ta = tween::move(a, Coordinate::X, 1.0f, 1.0f, Space::Local).onUpdate([&] {
         ta.kill();      // its own tween, from inside its callback
         tb.kill();
         Destroy(a->gameObject());
-        tween::localMoveY(b, 1.0f, 0.0f);
+        tween::move(b, Coordinate::Y, 1.0f, 0.0f, Space::Local);
     });
     frames(4);
     EXPECT_FALSE(ta.isActive());
@@ -284,7 +299,7 @@ TEST_F(TweenSystemTest, CallbacksMayKillTweensAndDestroyObjects) {
 TEST_F(TweenSystemTest, FinishedTweensAreReusedFromThePool) {
     Transform* t = make("T");
     for (int round = 0; round < 50; ++round) {
-        for (int i = 0; i < 10; ++i) tween::localMoveX(t, static_cast<float>(i), 0.05f);
+        for (int i = 0; i < 10; ++i) tween::move(t, Coordinate::X, static_cast<float>(i), 0.05f, Space::Local);
         frames(5);
     }
     EXPECT_EQ(system().poolSize(), 10u);
@@ -295,7 +310,7 @@ TEST_F(TweenSystemTest, OnlyTweensWithoutAComponentOfTheirOwnCanBeRebound) {
     LogCapture log;
     Transform* t = make("T");
     GameObject* other = tw.create("Other");
-    tween::localMoveX(t, 1.0f, 1.0f).target(other);
+    tween::move(t, Coordinate::X, 1.0f, 1.0f, Space::Local).target(other);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "stays bound to that component's object"));
     EXPECT_FALSE(tween::isTweening(other));
     EXPECT_TRUE(tween::isTweening(t));

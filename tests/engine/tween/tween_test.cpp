@@ -14,6 +14,8 @@
 namespace {
 
 using namespace eng;
+using tween::Coordinate;
+using tween::Space;
 using testing_support::TestWorld;
 
 constexpr float kDt = 1.0f / 64.0f;  // exact in binary, so frame times add up exactly
@@ -55,8 +57,8 @@ TEST_F(TweenTest, WorldAndLocalMovesUnderAMovedParent) {
 
 TEST_F(TweenTest, OneAxisMovesLeaveTheOtherAxesToOthers) {
     Transform* t = make("T");
-    tween::moveX(t, 4.0f, 0.5f).ease(Ease::Linear);
-    tween::localMoveY(t, -2.0f, 0.5f).ease(Ease::Linear);
+    tween::move(t, Coordinate::X, 4.0f, 0.5f).ease(Ease::Linear);
+    tween::move(t, Coordinate::Y, -2.0f, 0.5f, Space::Local).ease(Ease::Linear);
     frames(16);
     expectNear(t->position(), {2, -1, 0});
     t->setPosition({t->position().x, t->position().y, 7});
@@ -93,7 +95,7 @@ TEST_F(TweenTest, RotationsTakeTheShortWayAndLandOnTheAngleAsked) {
     tween::rotate(t, 10, 0.5f).ease(Ease::Linear);
     Transform* l = make("L");
     l->setLocalEulerZ(0);
-    tween::localRotate(l, 200, 0.5f).ease(Ease::Linear);
+    tween::rotate(l, 200, 0.5f, Space::Local).ease(Ease::Linear);
     frames(16);
     EXPECT_NEAR(t->eulerZ(), 360.0f, 1e-3f);
     EXPECT_NEAR(l->localEulerZ(), -80.0f, 1e-3f);
@@ -138,7 +140,7 @@ TEST_F(TweenTest, PathOfPlanePointsKeepsTheObjectsDepth) {
     Transform* t = make("Coin");
     t->setLocalPosition({0, 0, 3});
     const std::vector<Vec2> points = {{0, 0}, {1, 1}, {2, 0}};
-    tween::localPath(t, points, 0.5f);
+    tween::path(t, points, 0.5f, 10, Space::Local);
     frames(32);
     EXPECT_EQ(t->localPosition(), (Vec3{2, 0, 3}));
 }
