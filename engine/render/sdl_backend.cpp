@@ -1,5 +1,8 @@
 #include "engine/render/sdl_backend.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 
 namespace eng {
@@ -15,6 +18,26 @@ SDL_Rect wholePixels(const Rect& r) {
     return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
 
+// SDL's software renderer truncates what it draws to whole pixels: a rectangle copy's position and
+// size separately, so two quads sharing an edge at a fractional pixel can leave a one-pixel gap
+// between them. Corners on whole pixels make shared edges land on the same pixel.
+Vec2 snapToPixel(Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
+
+// It also truncates texture coordinates times the texture size to whole texels, and a coordinate
+// meant to sit on a texel edge is often a rounding error short of it: a slice would then start a
+// texel early. A coordinate that close to an edge becomes the float whose product with the size is
+// exactly the edge (a nudge one way would break mirrored quads, whose spans run the other way).
+float snapTexel(float uv, int size) {
+    if (size <= 0) return uv;
+    const float texels = static_cast<float>(size);
+    const float edge = std::round(uv * texels);
+    if (std::fabs(uv * texels - edge) > 1e-3f) return uv;
+    float snapped = edge / texels;
+    for (int step = 0; step < 4 && snapped * texels != edge; ++step)
+        snapped = std::nextafter(snapped, snapped * texels < edge ? 2.0f : -1.0f);
+    return snapped;
+}
+
 void setDrawColor(SDL_Renderer* renderer, Color c) {
     SDL_Color s = toSdl(c);
     SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
@@ -27,6 +50,8 @@ SdlBackend::~SdlBackend() { release(); }
 void SdlBackend::attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
     textures_ = std::make_unique<TextureCache>(renderer);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlBackend::release() {
@@ -58,14 +83,22 @@ void SdlBackend::drawTriangles(const std::shared_ptr<Image>& image, const Vertex
     auto [texture, opaque] = textures_->get(image ? image : white_);
     if (!texture) return;
     scratch_.resize(static_cast<std::size_t>(vertexCount));
+    int texW = 0, texH = 0;
+    if (software_) SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
     for (int i = 0; i < vertexCount; ++i) {
         Vec2 p = box_.toTarget(vertices[i].position);
+        Vec2 uv = vertices[i].uv;
+        if (software_) {
+            p = snapToPixel(p);
+            uv = {snapTexel(uv.x, texW), snapTexel(uv.y, texH)};
+        }
         // SDL's software renderer redraws two triangles that make an upright one-colour rectangle as a
         // rectangle copy; for untextured triangles that copy blends as it likes (additive is lost).
         // Untextured triangles therefore sample a white texture and sit a few thousandths of a pixel
-        // off true, which keeps them on the triangle path.
-        if (!image) p.x += static_cast<float>(i % 61) * (1.0f / 4096.0f);
-        scratch_[static_cast<std::size_t>(i)] = {{p.x, p.y}, toSdl(vertices[i].color), {vertices[i].uv.x, vertices[i].uv.y}};
+        // off true (away from zero, so truncation keeps the whole pixel), which keeps them on the
+        // triangle path.
+        if (!image) p.x += std::copysign(static_cast<float>(i % 61) * (1.0f / 4096.0f), p.x);
+        scratch_[static_cast<std::size_t>(i)] = {{p.x, p.y}, toSdl(vertices[i].color), {uv.x, uv.y}};
         opaque = opaque && scratch_[static_cast<std::size_t>(i)].color.a == 255;
     }
     // Opaque pixels blended over anything are themselves: copying them is the same picture, faster.

@@ -50,6 +50,7 @@ private:
     Letterbox box_;
     std::vector<SDL_Vertex> scratch_;
     bool clipEmpty_ = false;
+    bool software_ = false;  // SDL's software renderer: vertices go onto whole pixels (see drawTriangles)
 };
 
 }  // namespace eng
