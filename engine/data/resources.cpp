@@ -67,13 +67,43 @@ std::shared_ptr<const Json> Resources::json(const std::string& resourcePath) {
     return j;
 }
 
-std::shared_ptr<Asset> Resources::loadErased(const std::type_info& type, const std::string& path, AssetLoader load) {
-    auto key = std::string(type.name()) + ":" + path;
-    if (auto it = assets_.find(key); it != assets_.end()) return it->second;
-    std::shared_ptr<Asset> asset = load(*this, path);
-    if (!asset) return nullptr;
+namespace {
+std::string cacheKey(const std::type_info& type, const std::string& path) { return std::string(type.name()) + ":" + path; }
+}  // namespace
+
+bool Resources::isCached(const std::type_info& type, const std::string& path) const {
+    const std::string key = cacheKey(type, path);
+    return assets_.count(key) > 0 || pending_.count(key) > 0;
+}
+
+void Resources::prefetch(const std::vector<std::string>& strings) {
+    for (auto& prefetcher : prefetchers_) prefetcher(*this, strings);
+}
+
+void Resources::addPending(const std::type_info& type, const std::string& path, PendingAsset finish) {
+    pending_[cacheKey(type, path)] = {path, std::move(finish)};
+}
+
+void Resources::settlePending() {
+    while (!pending_.empty()) {
+        auto node = pending_.extract(pending_.begin());
+        keep(node.key(), node.mapped().path, node.mapped().finish());
+    }
+}
+
+void Resources::keep(const std::string& key, const std::string& path, const std::shared_ptr<Asset>& asset) {
+    if (!asset) return;
     asset->setResourcePath(path);
     assets_[key] = asset;
+}
+
+std::shared_ptr<Asset> Resources::loadErased(const std::type_info& type, const std::string& path, AssetLoader load) {
+    auto key = cacheKey(type, path);
+    if (auto it = assets_.find(key); it != assets_.end()) return it->second;
+    std::shared_ptr<Asset> asset;
+    if (auto it = pending_.find(key); it != pending_.end()) asset = pending_.extract(it).mapped().finish();
+    if (!asset) asset = load(*this, path);
+    keep(key, path, asset);
     return asset;
 }
 
@@ -86,24 +116,10 @@ std::shared_ptr<Asset> loadAssetForField(LoadContext& ctx, const std::type_info&
 }
 
 std::size_t Resources::unloadUnused() {
-    std::size_t dropped = 0;
-    for (auto it = assets_.begin(); it != assets_.end();) {
-        if (it->second.use_count() == 1) {
-            it = assets_.erase(it);
-            ++dropped;
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = json_.begin(); it != json_.end();) {
-        if (it->second.use_count() == 1) {
-            it = json_.erase(it);
-            ++dropped;
-        } else {
-            ++it;
-        }
-    }
-    return dropped;
+    auto dropUnused = [](auto& cache) {
+        return std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+    };
+    return dropUnused(assets_) + dropUnused(json_);
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // tree first, then the source content folder). Configuration records live under resources/:
 // json("Configurations/SDKConfiguration") reads content/resources/Configurations/SDKConfiguration.json.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,19 @@ public:
         }));
     }
     std::shared_ptr<Asset> loadErased(const std::type_info& type, const std::string& path, AssetLoader load);
+    /// Cached, or being prefetched.
+    bool isCached(const std::type_info& type, const std::string& path) const;
+
+    /// Reads ahead what is about to be loaded: given every string of a scene's data, a prefetcher
+    /// starts loading the assets it recognises among them (on its own threads) and leaves each as
+    /// pending. A load of a pending asset waits for it, and settlePending() waits for them all.
+    using Prefetcher = std::function<void(Resources&, const std::vector<std::string>& strings)>;
+    void addPrefetcher(Prefetcher prefetcher) { prefetchers_.push_back(std::move(prefetcher)); }
+    void prefetch(const std::vector<std::string>& strings);
+    /// `finish` waits for the asset and gives it (nullptr: the ordinary load then tries, and reports).
+    using PendingAsset = std::function<std::shared_ptr<Asset>()>;
+    void addPending(const std::type_info& type, const std::string& path, PendingAsset finish);
+    void settlePending();
     /// Drops cached assets and records nothing else holds.
     std::size_t unloadUnused();
     std::size_t cachedCount() const { return assets_.size() + json_.size(); }
@@ -46,6 +60,13 @@ private:
     std::vector<std::filesystem::path> roots_;
     std::unordered_map<std::string, std::shared_ptr<Asset>> assets_;
     std::unordered_map<std::string, std::shared_ptr<const Json>> json_;
+    std::vector<Prefetcher> prefetchers_;
+    struct Pending {
+        std::string path;
+        PendingAsset finish;
+    };
+    std::unordered_map<std::string, Pending> pending_;
+    void keep(const std::string& key, const std::string& path, const std::shared_ptr<Asset>& asset);
 };
 
 }  // namespace eng

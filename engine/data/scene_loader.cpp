@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/data/data_strings.h"
 #include "engine/data/registry.h"
 #include "engine/data/resources.h"
 
@@ -43,6 +44,8 @@ std::unique_ptr<Scene> SceneLoader::buildScene(const std::string& name, int buil
 std::unique_ptr<Scene> SceneLoader::buildSceneFromJson(const Json& doc, const std::string& file, const std::string& name,
                                                        int buildIndex, std::string* error) {
     auto scene = std::make_unique<Scene>(name, buildIndex);
+    // Assets named in the data start loading now, alongside the build, which waits for each it uses.
+    resources_.prefetch(dataStrings(doc, resources_));
     LoadContext ctx(file, &resources_, &registry_);
     ctx.scope = std::make_shared<IdScope>();
     try {
@@ -51,9 +54,11 @@ std::unique_ptr<Scene> SceneLoader::buildSceneFromJson(const Json& doc, const st
         for (auto& obj : doc["objects"]) buildObject(obj, nullptr, *scene, ctx);
         ctx.resolveAll();
     } catch (const std::exception& e) {
+        resources_.settlePending();
         if (error) *error = e.what();
         return nullptr;  // the staged objects go with the scene, never having woken
     }
+    resources_.settlePending();
     return scene;
 }
 

@@ -28,8 +28,11 @@ std::shared_ptr<Image> Image::loadFile(const std::string& path, std::string* err
         if (error) *error = std::string("cannot decode ") + path + ": " + stbi_failure_reason();
         return nullptr;
     }
-    auto img = std::make_shared<Image>(w, h);
-    std::memcpy(img->data(), data, static_cast<std::size_t>(w) * h * 4);
+    // Copied straight from the decoder's buffer: a sized Image would first clear every byte.
+    auto img = std::make_shared<Image>();
+    img->width_ = w;
+    img->height_ = h;
+    img->pixels_.assign(data, data + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(data);
     return img;
 }

@@ -2,11 +2,13 @@
 
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
+#include "engine/data/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_prefetch.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace eng {
@@ -19,6 +21,7 @@ void registerRenderTypes(TypeRegistry& r) {
 }
 
 void installRenderSystems(World& world, const EngineOptions&) {
+    if (auto* resources = world.system<Resources>()) resources->addPrefetcher(prefetchSprites);
     world.addSystem<RenderList>();
     // Headless worlds draw offscreen; the window attaches its own backend when it opens.
     world.addSystem<RenderSystem>(world);

@@ -18,7 +18,11 @@ std::shared_ptr<Sprite> Sprite::loadAsset(Resources& resources, const std::strin
         Log::error("sprite '" + path + "': " + error);
         return nullptr;
     }
-    auto sprite = std::make_shared<Sprite>(image);
+    return fromImage(resources, path, std::move(image));
+}
+
+std::shared_ptr<Sprite> Sprite::fromImage(Resources& resources, const std::string& path, std::shared_ptr<Image> image) {
+    auto sprite = std::make_shared<Sprite>(std::move(image));
     if (auto meta = resources.jsonFile(path + ".sprite.json")) {
         const Json& m = *meta;
         auto num = [&](const Json& v, float fallback) { return v.is_number() ? v.get<float>() : fallback; };

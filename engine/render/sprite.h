@@ -21,6 +21,9 @@ public:
     explicit Sprite(std::shared_ptr<Image> image, float pixelsPerUnit = 100.0f);
 
     static std::shared_ptr<Sprite> loadAsset(Resources& resources, const std::string& path);
+    /// The sprite of `path` from its already decoded picture: the sidecar is read and applied.
+    static std::shared_ptr<Sprite> fromImage(Resources& resources, const std::string& path,
+                                             std::shared_ptr<Image> image);
 
     std::shared_ptr<Image> image;
     Rect rect;                 // pixels of `image`, origin top-left
