@@ -18,6 +18,10 @@ SDL_Rect wholePixels(const Rect& r) {
     return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
 
+// A few thousandths of a pixel, varying by vertex and away from zero (so truncation keeps the whole
+// pixel): enough that SDL's software renderer no longer sees an upright rectangle.
+float offTrue(int vertex, float x) { return std::copysign(static_cast<float>(vertex % 61) * (1.0f / 4096.0f), x); }
+
 // SDL's software renderer truncates what it draws to whole pixels: a rectangle copy's position and
 // size separately, so two quads sharing an edge at a fractional pixel can leave a one-pixel gap
 // between them. Corners on whole pixels make shared edges land on the same pixel.
@@ -36,6 +40,14 @@ float snapTexel(float uv, int size) {
     for (int step = 0; step < 4 && snapped * texels != edge; ++step)
         snapped = std::nextafter(snapped, snapped * texels < edge ? 2.0f : -1.0f);
     return snapped;
+}
+
+// Its rectangle copy also takes an upright quad's picture the right way up (or mirrored), whatever
+// its texture coordinates say: a quad turned a quarter on whole pixels would be drawn unturned. A
+// triangle with an upright edge along which the other texture coordinate changes is turned so.
+bool turnedOnScreen(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const bool level = a.position.y == b.position.y, plumb = a.position.x == b.position.x;
+    return (level && a.tex_coord.y != b.tex_coord.y) || (plumb && a.tex_coord.x != b.tex_coord.x);
 }
 
 void setDrawColor(SDL_Renderer* renderer, Color c) {
@@ -94,17 +106,29 @@ void SdlBackend::drawTriangles(const std::shared_ptr<Image>& image, const Vertex
         }
         // SDL's software renderer redraws two triangles that make an upright one-colour rectangle as a
         // rectangle copy; for untextured triangles that copy blends as it likes (additive is lost).
-        // Untextured triangles therefore sample a white texture and sit a few thousandths of a pixel
-        // off true (away from zero, so truncation keeps the whole pixel), which keeps them on the
-        // triangle path.
-        if (!image) p.x += std::copysign(static_cast<float>(i % 61) * (1.0f / 4096.0f), p.x);
+        // Untextured triangles therefore sample a white texture and sit off true, which keeps them on
+        // the triangle path.
+        if (!image) p.x += offTrue(i, p.x);
         scratch_[static_cast<std::size_t>(i)] = {{p.x, p.y}, toSdl(vertices[i].color), {uv.x, uv.y}};
         opaque = opaque && scratch_[static_cast<std::size_t>(i)].color.a == 255;
     }
+    if (software_ && image) keepTurnedQuadsOffTheCopyPath(indices, indices ? indexCount : vertexCount);
     // Opaque pixels blended over anything are themselves: copying them is the same picture, faster.
     SDL_SetTextureBlendMode(texture, blend == BlendMode::Alpha && opaque ? SDL_BLENDMODE_NONE : toSdl(blend));
     if (SDL_RenderGeometry(renderer_, texture, scratch_.data(), vertexCount, indices, indices ? indexCount : 0) != 0)
         Log::error(cat("drawing ", vertexCount, " vertices failed: ", SDL_GetError()));
+}
+
+void SdlBackend::keepTurnedQuadsOffTheCopyPath(const int* indices, int count) {
+    auto at = [&](int k) -> SDL_Vertex& { return scratch_[static_cast<std::size_t>(indices ? indices[k] : k)]; };
+    for (int k = 0; k + 2 < count; k += 3) {
+        SDL_Vertex &a = at(k), &b = at(k + 1), &c = at(k + 2);
+        if (!turnedOnScreen(a, b) && !turnedOnScreen(b, c) && !turnedOnScreen(c, a)) continue;
+        for (int corner = 0; corner < 3; ++corner) {
+            SDL_Vertex& v = at(k + corner);
+            v.position.x += offTrue(k + corner, v.position.x);
+        }
+    }
 }
 
 void SdlBackend::setClip(std::optional<Rect> clip) {

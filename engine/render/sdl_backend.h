@@ -44,6 +44,9 @@ protected:
     void release();
 
 private:
+    /// Moves the triangles of quarter-turned pictures a little off true (software renderer only).
+    void keepTurnedQuadsOffTheCopyPath(const int* indices, int count);
+
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     std::shared_ptr<Image> white_ = std::make_shared<Image>(1, 1, 0xffffffffu);

@@ -19,16 +19,35 @@ protected:
 };
 
 TEST_F(MeshRendererTest, TexturedTrianglesFollowUvsAndTheTransform) {
-    auto image = std::make_shared<eng::Image>(2, 1);
-    std::memcpy(image->pixel(0, 0), "\xff\x00\x00\xff", 4);
-    std::memcpy(image->pixel(1, 0), "\x00\x00\xff\xff", 4);
+    // Left half red, right half blue; big enough that the software renderer's triangle path, which
+    // samples whole texels, shows the halves where they are.
+    auto image = std::make_shared<eng::Image>(64, 32, pack(kRed));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x) std::memcpy(image->pixel(x, y), "\x00\x00\xff\xff", 4);
     auto* m = quad();
     m->image = image;
-    m->transform()->setLocalEulerZ(180);  // upside down: the image's right half is now on the left
+    // Where the image's left (red) and right (blue) halves land as the quad turns, in screen pixels
+    // from the centre (y down); quarter turns land on whole pixels, as upright pictures do.
+    struct Turn {
+        float degrees;
+        eng::Vec2 red, blue;
+    };
+    const Turn turns[] = {{0, {-80, 0}, {80, 0}}, {90, {0, 80}, {0, -80}}, {180, {80, 0}, {-80, 0}},
+                          {270, {0, -80}, {0, 80}}};
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.degrees);
+        m->transform()->setLocalEulerZ(t.degrees);
+        eng::Image f = frame();
+        EXPECT_TRUE(near(at(f, kCx + t.red.x, kCy + t.red.y), kRed, 10));
+        EXPECT_TRUE(near(at(f, kCx + t.blue.x, kCy + t.blue.y), kBlue, 10));
+        EXPECT_TRUE(near(at(f, kCx + 120, kCy), kBlack));
+    }
+    // The same quarter turn in the texture coordinates of an upright quad.
+    m->transform()->setLocalEulerZ(0);
+    m->uvs = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     eng::Image f = frame();
-    EXPECT_TRUE(near(at(f, kCx - 80, kCy), kBlue, 10));
-    EXPECT_TRUE(near(at(f, kCx + 80, kCy), kRed, 10));
-    EXPECT_TRUE(near(at(f, kCx + 120, kCy), kBlack));
+    EXPECT_TRUE(near(at(f, kCx, kCy - 80), kRed, 10));
+    EXPECT_TRUE(near(at(f, kCx, kCy + 80), kBlue, 10));
 }
 
 TEST_F(MeshRendererTest, VertexColoursAreTintedAndAdditiveAdds) {
