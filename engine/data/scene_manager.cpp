@@ -6,6 +6,10 @@
 #include "engine/data/resources.h"
 #include "engine/data/scene_loader.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace eng {
 
 SceneManager::SceneManager(World& world) : world_(world) {
@@ -41,6 +45,11 @@ void SceneManager::switchTo(std::unique_ptr<Scene> scene) {
     world_.switchScene(std::move(scene));
     // Like any non-additive load: what only the old scene used is freed, so scenes do not pile up.
     if (auto* resources = world_.system<Resources>()) resources->unloadUnused();
+#if defined(__GLIBC__)
+    // The pictures were decoded on worker threads, each with its own allocator arena; give what the
+    // old scene freed back to the system before the next scene grows.
+    malloc_trim(0);
+#endif
     sceneLoaded.raise(*raw);
 }
 

@@ -30,7 +30,9 @@ class DecodeBatch {
 public:
     explicit DecodeBatch(std::vector<Picture> pictures) : pictures_(std::move(pictures)) {
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-        const std::size_t workers = std::min({cores, pictures_.size() - 1, std::size_t{8}});
+        // Four at most: each worker holds a whole inflated picture while it decodes, and phones have
+        // little memory to spare; more threads gain almost nothing once the largest picture is taken.
+        const std::size_t workers = std::min({cores, pictures_.size() - 1, std::size_t{4}});
         try {
             for (std::size_t i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
         } catch (const std::system_error&) {
