@@ -31,15 +31,6 @@ struct ClickProbe : eng::Component {
     }
 };
 
-/// Stands in for the world's colliders: takes every press that reaches it.
-struct WorldStub : eng::PointerLayer {
-    int downs = 0;
-    bool pointerDown(eng::Vec2) override { return ++downs > 0; }
-    void pointerDrag(eng::Vec2) override {}
-    void pointerUp(eng::Vec2) override {}
-    bool hitTest(eng::Vec2) const override { return true; }
-};
-
 constexpr const char* kScene = R"({"version":1,"objects":[
   {"id":"canvas","name":"Canvas","components":[{"type":"Canvas"}],"children":[
     {"id":"play","name":"PlayButton","components":[
@@ -69,27 +60,16 @@ class ButtonTest : public ::testing::Test {
 protected:
     ButtonTest() {
         tw.registry().add<ClickProbe>("ClickProbe");
-        tw.world().require<eng::PointerRouter>().addLayer(&world, eng::pointer_priority::World + 1);
         tw.loadSceneJson(kScene);
         tw.step();
         button = tw.world().Find("Canvas/PlayButton")->GetComponent<eng::ui::Button>();
         probe = tw.world().Find("Probe")->GetComponent<ClickProbe>();
     }
-    ~ButtonTest() override { tw.world().require<eng::PointerRouter>().removeLayer(&world); }
-
-    /// Press at one point, move to another over a frame, release there.
-    void gesture(eng::Vec2 from, eng::Vec2 to) {
-        tw.press(from.x, from.y);
-        tw.step();
-        tw.moveTo(to.x, to.y);
-        tw.step();
-        tw.release();
-        tw.step();
-    }
+    void gesture(eng::Vec2 from, eng::Vec2 to) { ui_test::gesture(tw, from, to); }
     void tap(eng::Vec2 at) { gesture(at, at); }
 
     testing_support::TestWorld tw{false};
-    WorldStub world;
+    ui_test::WorldStub world{tw};
     eng::ui::Button* button = nullptr;
     ClickProbe* probe = nullptr;
 };

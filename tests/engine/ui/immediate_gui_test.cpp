@@ -18,33 +18,15 @@ struct Switch : eng::Component {
     }
 };
 
-struct WorldStub : eng::PointerLayer {
-    int downs = 0;
-    bool pointerDown(eng::Vec2) override { return ++downs > 0; }
-    void pointerDrag(eng::Vec2) override {}
-    void pointerUp(eng::Vec2) override {}
-    bool hitTest(eng::Vec2) const override { return true; }
-};
-
 class ImmediateGuiTest : public ui_test::UiFixture {
 protected:
     ImmediateGuiTest() {
-        tw.world().require<eng::PointerRouter>().addLayer(&world, eng::pointer_priority::World + 1);
         sw = tw.create("Debugger")->AddComponent<Switch>();
         tw.step();
     }
-    ~ImmediateGuiTest() override { tw.world().require<eng::PointerRouter>().removeLayer(&world); }
+    void gesture(eng::Vec2 from, eng::Vec2 to) { ui_test::gesture(tw, from, to); }
 
-    void gesture(eng::Vec2 from, eng::Vec2 to) {
-        tw.press(from.x, from.y);
-        tw.step();
-        tw.moveTo(to.x, to.y);
-        tw.step();
-        tw.release();
-        tw.step();
-    }
-
-    WorldStub world;
+    ui_test::WorldStub world{tw};
     Switch* sw = nullptr;
 };
 

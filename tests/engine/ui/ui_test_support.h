@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/pointer_router.h"
 #include "engine/render/backend.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -79,6 +80,32 @@ inline void drawLayers(eng::World& world, eng::RenderBackend& backend) {
     backend.beginFrame(eng::Color::black());
     for (auto& [order, layer] : world.require<eng::RenderList>().screenLayers()) layer->drawScreen(backend);
     backend.endFrame();
+}
+
+/// Stands in for the world's colliders just under the UI while it lives: takes every press that
+/// reaches it.
+struct WorldStub : eng::PointerLayer {
+    explicit WorldStub(testing_support::TestWorld& tw) : router(tw.world().require<eng::PointerRouter>()) {
+        router.addLayer(this, eng::pointer_priority::World + 1);
+    }
+    ~WorldStub() override { router.removeLayer(this); }
+    bool pointerDown(eng::Vec2) override { return ++downs > 0; }
+    void pointerDrag(eng::Vec2) override {}
+    void pointerUp(eng::Vec2) override {}
+    bool hitTest(eng::Vec2) const override { return true; }
+
+    eng::PointerRouter& router;
+    int downs = 0;
+};
+
+/// Press at one point, move to another over a frame, release there.
+inline void gesture(testing_support::TestWorld& tw, eng::Vec2 from, eng::Vec2 to) {
+    tw.press(from.x, from.y);
+    tw.step();
+    tw.moveTo(to.x, to.y);
+    tw.step();
+    tw.release();
+    tw.step();
 }
 
 /// A headless world with one canvas; helpers place elements by absolute screen rectangles.
