@@ -73,7 +73,14 @@ std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::s
 }
 
 App::App(AppOptions options) : options_(std::move(options)) {}
-App::~App() = default;
+App::~App() {
+    // The world writes into the data directory until it goes.
+    world_.reset();
+    if (!scratchDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratchDir_, ec);
+    }
+}
 
 bool App::boot(std::string* error) {
     if (options_.scratchDataDir) {
@@ -82,7 +89,7 @@ bool App::boot(std::string* error) {
             *error = "cannot create a scratch data directory in " + std::filesystem::temp_directory_path().string();
             return false;
         }
-        options_.dataDir = pattern;
+        scratchDir_ = options_.dataDir = pattern;
     }
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
@@ -175,11 +182,6 @@ int App::run() {
         code = eng::runWindowed(*world_, engine, [this](float dt) { world_->step(dt); });
     }
     world_->require<eng::Prefs>().Save();
-    world_.reset();
-    if (options_.scratchDataDir) {
-        std::error_code ec;
-        std::filesystem::remove_all(options_.dataDir, ec);
-    }
     return code;
 }
 

@@ -18,7 +18,7 @@ struct AppOptions {
     std::filesystem::path script;
     std::filesystem::path services;
     std::vector<int> autoplay;   // level indices to play through
-    bool scratchDataDir = false; // an autoplay without --data-dir: a fresh folder, removed at the end
+    bool scratchDataDir = false; // an autoplay without --data-dir: a fresh folder, removed with the app
     int frames = 600;            // length of a headless run without a script
     bool help = false;
 };
@@ -44,6 +44,7 @@ private:
     int runHeadless();
     AppOptions options_;
     std::unique_ptr<eng::World> world_;
+    std::filesystem::path scratchDir_;  // made by boot, removed with the app however the run ends
 };
 
 }  // namespace glowcare
