@@ -19,11 +19,12 @@ void CallRecorder::record(const std::string& service, const std::string& call, e
     line["payload"] = std::move(payload);
     line["time"] = clock_->gameTime();
     std::lock_guard lock(mutex_);
-    if (out_) {
+    if (out_.is_open()) {
         out_ << line.dump() << '\n';
         out_.flush();
+    } else {
+        lines_.push_back(std::move(line));
     }
-    lines_.push_back(std::move(line));
 }
 
 std::vector<eng::OrderedJson> CallRecorder::lines() const {

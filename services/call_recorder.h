@@ -16,11 +16,12 @@ namespace services {
 
 class CallRecorder {
 public:
-    /// An empty path records in memory only.
+    /// An empty path (or a file that cannot be written) records in memory instead, so a long run
+    /// writing to its file does not keep every line.
     CallRecorder(std::filesystem::path file, std::shared_ptr<const SimClock> clock);
 
     void record(const std::string& service, const std::string& call, eng::OrderedJson payload = eng::OrderedJson::object());
-    /// Every line recorded so far (for tests and dumps).
+    /// Every line recorded in memory so far (for tests); none while they go to the file.
     std::vector<eng::OrderedJson> lines() const;
 
 private:
