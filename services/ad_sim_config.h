@@ -14,8 +14,8 @@ struct AdLoadOutcome {
     bool operator==(const AdLoadOutcome&) const = default;
 };
 
-/// One ad format of one network. Full-screen formats use closeAfter (and the rewarded one
-/// watchSeconds); banners and MRecs use refreshSeconds.
+/// One ad format of one network. Full-screen formats use showError and closeAfter (and the rewarded
+/// one watchSeconds); MAX's formats name their network, and its banners and MRecs use refreshSeconds.
 struct AdFormatSim {
     double loadLatency = 1.5;
     /// Answered in order by successive loads; the last one repeats.

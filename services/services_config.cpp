@@ -29,7 +29,7 @@ public:
     ~Reader() {
         if (!object_.is_object()) return;
         for (auto it = object_.begin(); it != object_.end(); ++it)
-            if (!seen_.count(it.key()) && !(path_.empty() && it.key() == "version")) problem(it.key(), "unknown field");
+            if (!seen_.count(it.key())) problem(it.key(), "unknown field");
     }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -52,11 +52,10 @@ public:
         }
     }
     void optionalNumber(const std::string& key, std::optional<double>& v, const char* what = "a number of seconds") {
-        if (auto* m = member(key); m && m->is_null()) v.reset();
-        else if (m) {
-            double d = v.value_or(0);
-            number(key, d, what);
-            if (m->is_number() && m->get<double>() >= 0) v = d;
+        if (auto* m = member(key)) {
+            if (m->is_null()) v.reset();
+            else if (m->is_number() && m->get<double>() >= 0) v = m->get<double>();
+            else problem(key, std::string("expected ") + what + ", 0 or more");
         }
     }
     void boolean(const std::string& key, bool& v) {
@@ -135,15 +134,23 @@ private:
     std::set<std::string> seen_;
 };
 
-void readAdFormat(Reader&& r, AdFormatSim& f) {
+enum class FormatKind { FullScreen, Rewarded, OnScreen };
+
+/// Only the fields the format uses, so any other is logged as unknown: full-screen formats have a
+/// show error and a close button (rewarded ones a reward too); MAX names the mediated network and
+/// refreshes its banners and MRecs.
+void readAdFormat(Reader&& r, AdFormatSim& f, FormatKind kind, bool max) {
     r.number("loadLatency", f.loadLatency);
     r.outcomes("outcomes", f.outcomes);
-    r.optionalText("showError", f.showError);
     r.number("revenue", f.revenue, "an amount of US dollars");
-    r.text("network", f.network);
+    if (max) r.text("network", f.network);
+    if (kind == FormatKind::OnScreen) {
+        if (max) r.number("refreshSeconds", f.refreshSeconds);
+        return;
+    }
+    r.optionalText("showError", f.showError);
     r.number("closeAfter", f.closeAfter);
-    r.number("watchSeconds", f.watchSeconds);
-    r.number("refreshSeconds", f.refreshSeconds);
+    if (kind == FormatKind::Rewarded) r.number("watchSeconds", f.watchSeconds);
 }
 
 void readAdNetwork(Reader&& r, AdNetworkSim& n, bool max) {
@@ -151,16 +158,16 @@ void readAdNetwork(Reader&& r, AdNetworkSim& n, bool max) {
     if (max) {
         r.boolean("initSuccess", n.initSuccess);
         r.text("countryCode", n.countryCode);
-        readAdFormat(r.child("banner"), n.banner);
-        readAdFormat(r.child("mrec"), n.mrec);
+        readAdFormat(r.child("banner"), n.banner, FormatKind::OnScreen, max);
+        readAdFormat(r.child("mrec"), n.mrec, FormatKind::OnScreen, max);
     } else {
-        readAdFormat(r.child("collapsibleBanner"), n.collapsibleBanner);
-        readAdFormat(r.child("banner"), n.banner);
-        readAdFormat(r.child("immersive"), n.immersive);
+        readAdFormat(r.child("collapsibleBanner"), n.collapsibleBanner, FormatKind::OnScreen, max);
+        readAdFormat(r.child("banner"), n.banner, FormatKind::OnScreen, max);
+        readAdFormat(r.child("immersive"), n.immersive, FormatKind::OnScreen, max);
     }
-    readAdFormat(r.child("interstitial"), n.interstitial);
-    readAdFormat(r.child("rewarded"), n.rewarded);
-    readAdFormat(r.child("appOpen"), n.appOpen);
+    readAdFormat(r.child("interstitial"), n.interstitial, FormatKind::FullScreen, max);
+    readAdFormat(r.child("rewarded"), n.rewarded, FormatKind::Rewarded, max);
+    readAdFormat(r.child("appOpen"), n.appOpen, FormatKind::FullScreen, max);
 }
 
 void readConsent(Reader&& r, ConsentSim& c) {
@@ -196,6 +203,8 @@ ServicesConfig parseServicesConfig(const eng::OrderedJson& doc, const std::strin
         return c;
     }
     Reader root(doc, source, "");
+    if (auto* version = root.member("version"); version && *version != 1)
+        eng::Log::warning("services config " + source + ": version " + version->dump() + " is not 1; reading it as version 1");
     bool worker = c.workerThread;
     constexpr std::array<std::pair<bool, const char*>, 2> threadNames{{{true, "worker"}, {false, "main"}}};
     root.choice("completions", worker, threadNames);

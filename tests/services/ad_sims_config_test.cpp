@@ -46,6 +46,13 @@ TEST(AdSimsConfigTest, BadFieldsAreLoggedAndKeepTheirDefaults) {
         {R"({"max": {"banner": {"outcomes": []}}})", "field 'max.banner.outcomes': expected a list of one or more outcomes"},
         {R"({"max": {"interstitial": {"revenue": -1}}})", "field 'max.interstitial.revenue': expected an amount of US dollars"},
         {R"({"admob": {"mrec": {}}})", "field 'admob.mrec': unknown field"},
+        // A field the format does not use is unknown there.
+        {R"({"admob": {"banner": {"refreshSeconds": 5}}})", "field 'admob.banner.refreshSeconds': unknown field"},
+        {R"({"admob": {"interstitial": {"network": "Pangle"}}})", "field 'admob.interstitial.network': unknown field"},
+        {R"({"admob": {"immersive": {"showError": "Busy"}}})", "field 'admob.immersive.showError': unknown field"},
+        {R"({"max": {"interstitial": {"watchSeconds": 1}}})", "field 'max.interstitial.watchSeconds': unknown field"},
+        {R"({"max": {"mrec": {"closeAfter": 0}}})", "field 'max.mrec.closeAfter': unknown field"},
+        {R"({"max": {"rewarded": {"refreshSeconds": 5}}})", "field 'max.rewarded.refreshSeconds': unknown field"},
         {R"({"consent": {"geography": "Mars"}})", "field 'consent.geography': expected one of EEA, Other"},
         {R"({"consent": {"answer": "yes"}})", "field 'consent.answer': expected one of all, none, custom, player"},
         {R"({"device": {"memoryMB": -5}})", "field 'device.memoryMB': expected a number of megabytes"},
@@ -62,6 +69,12 @@ TEST(AdSimsConfigTest, BadFieldsAreLoggedAndKeepTheirDefaults) {
         EXPECT_EQ(config.ads.consent.geography, defaults.ads.consent.geography);
         EXPECT_FALSE(config.memoryMB);
         EXPECT_FALSE(config.ads.adsTestPanel);
+        EXPECT_EQ(config.ads.admob.banner.refreshSeconds, defaults.ads.admob.banner.refreshSeconds);
+        EXPECT_EQ(config.ads.admob.interstitial.network, defaults.ads.admob.interstitial.network);
+        EXPECT_FALSE(config.ads.admob.immersive.showError);
+        EXPECT_EQ(config.ads.max.interstitial.watchSeconds, defaults.ads.max.interstitial.watchSeconds);
+        EXPECT_EQ(config.ads.max.mrec.closeAfter, defaults.ads.max.mrec.closeAfter);
+        EXPECT_EQ(config.ads.max.rewarded.refreshSeconds, defaults.ads.max.rewarded.refreshSeconds);
     }
 }
 

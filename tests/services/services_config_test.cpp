@@ -57,6 +57,39 @@ TEST(ServicesConfigTest, BadFieldsAreLoggedAndKeepTheirDefaults) {
     }
 }
 
+TEST(ServicesConfigTest, AVersionOtherThanOneIsLoggedAndTheFileIsStillRead) {
+    struct Case {
+        const char* json;
+        const char* logged;  // null: nothing logged
+    };
+    const Case cases[] = {
+        {R"({"version": 1, "internet": "off"})", nullptr},
+        {R"({"internet": "off"})", nullptr},
+        {R"({"version": 2, "internet": "off"})", "test.json: version 2 is not 1"},
+        {R"({"version": "1", "internet": "off"})", "test.json: version \"1\" is not 1"},
+    };
+    for (auto& c : cases) {
+        eng::LogCapture log;
+        auto config = services::parseServicesConfig(eng::OrderedJson::parse(c.json), "test.json");
+        EXPECT_EQ(config.internet, services::InternetMode::Off) << c.json;
+        if (c.logged) EXPECT_TRUE(log.contains(eng::LogLevel::Warning, c.logged)) << c.json;
+        else EXPECT_TRUE(log.lines().empty()) << c.json;
+    }
+}
+
+// The services files the scenarios run with use only fields the simulators read.
+TEST(ServicesConfigTest, TheScenarioFilesLoadWithoutProblems) {
+    int files = 0;
+    for (auto& entry : std::filesystem::directory_iterator(std::string(GLOWCARE_TEST_DATA) + "/../scenarios")) {
+        if (!entry.path().string().ends_with(".services.json")) continue;
+        ++files;
+        eng::LogCapture log;
+        services::loadServicesConfig(entry.path());
+        EXPECT_TRUE(log.lines().empty()) << entry.path() << " logged problems";
+    }
+    EXPECT_GT(files, 0);
+}
+
 TEST(ServicesConfigTest, AnUnreadableFileGivesTheDefaults) {
     eng::LogCapture log;
     auto config = services::loadServicesConfig("/nonexistent/services.json");
