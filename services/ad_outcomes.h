@@ -1,11 +1,13 @@
 #pragma once
 // The outcomes of one ad format's loads, answered in order; the last one repeats. Safe from any
 // thread.
+#include <cmath>
 #include <mutex>
 #include <vector>
 
-#include "engine/data/json.h"
+#include "monetization/ads/admob/admob_client.h"
 #include "services/ad_sim_config.h"
+#include "services/sim_deps.h"
 
 namespace services {
 
@@ -29,14 +31,13 @@ private:
 
 /// The error text of a failed outcome ("No fill." for no fill).
 inline std::string errorOf(const AdLoadOutcome& o) { return o.kind == AdLoadOutcome::Kind::NoFill ? "No fill." : o.message; }
-/// How a load's answer is recorded.
-inline eng::OrderedJson outcomeJson(const AdLoadOutcome& o) {
-    switch (o.kind) {
-        case AdLoadOutcome::Kind::Fill: return "fill";
-        case AdLoadOutcome::Kind::NoFill: return "noFill";
-        case AdLoadOutcome::Kind::Error: return {{"error", o.message}};
-    }
-    return nullptr;
+/// A load's answer as the network gives it now: the next outcome, or a network error with the
+/// network's own `offlineMessage` while the device is offline.
+inline AdLoadOutcome answerNow(const SimDeps& deps, OutcomeSequence& outcomes, const char* offlineMessage) {
+    if (!deps.online()) return {AdLoadOutcome::Kind::Error, offlineMessage};
+    return outcomes.next();
 }
+/// An impression's revenue in US dollars as AdMob pays it: whole micros.
+inline ov::AdValue microsOf(double dollars) { return {static_cast<std::int64_t>(std::llround(dollars * 1000000.0)), "USD"}; }
 
 }  // namespace services

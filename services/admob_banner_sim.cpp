@@ -1,7 +1,5 @@
 #include "services/admob_banner_sim.h"
 
-#include <cmath>
-
 #include "services/ad_placement.h"
 #include "services/admob_sim.h"
 
@@ -20,8 +18,6 @@ eng::Vec2 anchorOf(ov::AdmobAdPosition p) {
     }
     return {0.5f, 1};
 }
-
-ov::AdValue valueOf(double revenue) { return {static_cast<std::int64_t>(std::llround(revenue * 1000000.0)), "USD"}; }
 
 }  // namespace
 
@@ -60,8 +56,7 @@ void AdmobBannerSim::LoadAd(const ov::AdRequest& request) {
     std::weak_ptr<AdmobBannerSim> weak = weak_from_this();
     deps_.sim.completions->after(format.loadLatency, [weak, generation, collapsible, outcomes] {
         if (auto self = weak.lock()) {
-            const AdLoadOutcome outcome = self->deps_.sim.online() ? outcomes->next() : AdLoadOutcome{AdLoadOutcome::Kind::Error, "Network error."};
-            self->onLoadAnswered(generation, collapsible, outcome);
+            self->onLoadAnswered(generation, collapsible, answerNow(self->deps_.sim, *outcomes, AdmobSim::kOfflineError));
         }
     });
 }
@@ -96,7 +91,7 @@ void AdmobBannerSim::display() {
         pay = !paid_;
         paid_ = true;
     }
-    if (!viewAlive_ || !*viewAlive_) {
+    if (!view()) {
         const eng::Vec2 size = size_.AnchoredAdaptive ? kAdaptiveBanner : eng::Vec2{size_.Width * adui::kDp, size_.Height * adui::kDp};
         std::weak_ptr<AdmobBannerSim> weak = weak_from_this();
         BannerAdHooks hooks;
@@ -118,7 +113,7 @@ void AdmobBannerSim::display() {
     }
     view_->setVisible(true);
     if (!pay) return;
-    const ov::AdValue value = valueOf(collapsible ? collapsible_.revenue : banner_.revenue);
+    const ov::AdValue value = microsOf(collapsible ? collapsible_.revenue : banner_.revenue);
     record("AdPaid", {{"valueMicros", value.Value}, {"currencyCode", value.CurrencyCode}});
     raise(&ov::BannerViewEvents::OnAdPaid, value);
 }
@@ -138,7 +133,7 @@ void AdmobBannerSim::Hide() {
         std::lock_guard lock(mutex_);
         hidden_ = true;
     }
-    if (viewAlive_ && *viewAlive_) view_->setVisible(false);
+    if (BannerAdView* v = view()) v->setVisible(false);
 }
 
 void AdmobBannerSim::Destroy() {
@@ -147,7 +142,7 @@ void AdmobBannerSim::Destroy() {
         std::lock_guard lock(mutex_);
         destroyed_ = true;
     }
-    if (viewAlive_ && *viewAlive_) view_->remove();
+    if (BannerAdView* v = view()) v->remove();
     viewAlive_.reset();
 }
 
@@ -188,7 +183,7 @@ void AdmobImmersiveSim::Show() {
     v->setVisible(true);
     if (paid_) return;
     paid_ = true;
-    const ov::AdValue value = valueOf(format_.revenue);
+    const ov::AdValue value = microsOf(format_.revenue);
     deps_.sim.recorder->record("Admob", "ImmersiveAdPaid", {{"adUnitId", adUnitId_}, {"valueMicros", value.Value}});
     deps_.raise(mutex_, events_, &ov::ImmersiveAdEvents::OnAdPaid, value);
 }

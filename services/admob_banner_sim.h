@@ -30,6 +30,8 @@ public:
 private:
     void onLoadAnswered(int generation, bool collapsible, const AdLoadOutcome& outcome);
     void display();
+    /// The view on screen, null before the first display and once it is gone.
+    BannerAdView* view() const { return viewAlive_ && *viewAlive_ ? view_ : nullptr; }
     void record(const std::string& call, eng::OrderedJson extra = eng::OrderedJson::object()) const;
     template <class Member, class... A>
     void raise(Member member, A... args) {

@@ -1,6 +1,6 @@
 #include "services/admob_full_screen_sim.h"
 
-#include <cmath>
+#include "services/ad_outcomes.h"
 
 namespace services {
 
@@ -59,7 +59,7 @@ void AdmobFullScreenSim::Show(std::function<void(const ov::Reward&)> onUserEarne
     hooks.closed = [weak] {
         auto self = weak.lock();
         if (!self) return;
-        const ov::AdValue value{static_cast<std::int64_t>(std::llround(self->format_.revenue * 1000000.0)), "USD"};
+        const ov::AdValue value = microsOf(self->format_.revenue);
         self->record("AdPaid", {{"valueMicros", value.Value}, {"currencyCode", value.CurrencyCode}});
         self->raise(&ov::FullScreenAdEvents::OnAdPaid, value);
         self->record("AdFullScreenContentClosed");

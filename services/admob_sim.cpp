@@ -7,13 +7,6 @@ namespace services {
 namespace {
 constexpr const char* kService = "Admob";
 constexpr double kImmersiveInitLatency = 0.3;
-
-/// An outcome as the network gives it now: a network error while the device is offline.
-AdLoadOutcome answerOf(const SimDeps& deps, OutcomeSequence& outcomes) {
-    if (!deps.online()) return {AdLoadOutcome::Kind::Error, "Network error."};
-    return outcomes.next();
-}
-
 }  // namespace
 
 AdmobSim::AdmobSim(const AdNetworkSim& config, AdSimDeps deps)
@@ -62,7 +55,7 @@ void AdmobSim::loadFullScreen(FullScreenKind fullScreen, const AdFormatSim& form
     deps_.sim.recorder->record(kService, std::string("Load") + name + "Ad", {{"adUnitId", adUnitId}, {"extras", extrasJson(request)}});
     AdSimDeps deps = deps_;
     deps_.sim.completions->after(format.loadLatency, [deps, fullScreen, name, format, outcomes, adUnitId, onLoaded] {
-        const AdLoadOutcome outcome = answerOf(deps.sim, *outcomes);
+        const AdLoadOutcome outcome = answerNow(deps.sim, *outcomes, kOfflineError);
         if (outcome.kind != AdLoadOutcome::Kind::Fill) {
             deps.sim.recorder->record(kService, "AdFailedToLoad", {{"format", name}, {"adUnitId", adUnitId}, {"error", errorOf(outcome)}});
             if (onLoaded) onLoaded(nullptr, errorOf(outcome));
@@ -112,7 +105,7 @@ void AdmobSim::LoadImmersiveAd(const std::string& adUnitId, ov::ImmersiveAdKind,
     const AdFormatSim format = config_.immersive;
     auto outcomes = immersive_;
     deps_.sim.completions->after(format.loadLatency, [deps, format, outcomes, adUnitId, onLoaded] {
-        const AdLoadOutcome outcome = answerOf(deps.sim, *outcomes);
+        const AdLoadOutcome outcome = answerNow(deps.sim, *outcomes, kOfflineError);
         if (outcome.kind != AdLoadOutcome::Kind::Fill) {
             deps.sim.recorder->record(kService, "ImmersiveAdFailedToLoad", {{"adUnitId", adUnitId}, {"error", errorOf(outcome)}});
             if (onLoaded) onLoaded(nullptr, errorOf(outcome));

@@ -34,6 +34,8 @@ public:
 
     /// The request's extras as a JSON object, as recorded.
     static eng::OrderedJson extrasJson(const ov::AdRequest& request);
+    /// What every load answers while the device is offline.
+    static constexpr const char* kOfflineError = "Network error.";
 
 private:
     void loadFullScreen(FullScreenKind kind, const AdFormatSim& format, const std::shared_ptr<OutcomeSequence>& outcomes,

@@ -4,8 +4,6 @@
 
 namespace services {
 namespace {
-constexpr double kRetrySeconds = 1.0;
-
 const char* environmentName(ov::AdjustEnvironment e) { return e == ov::AdjustEnvironment::Production ? "Production" : "Sandbox"; }
 
 const char* logLevelName(ov::AdjustLogLevel l) {
@@ -76,15 +74,8 @@ void AdjustSim::InitSdk(const ov::AdjustConfig& c) {
                            {{"appToken", redacted(c.AppToken)},
                             {"environment", environmentName(c.Environment)},
                             {"logLevel", logLevelName(c.LogLevel)}});
-    if (attribution_ && c.AttributionChangedDelegate) deliverAttribution(c.AttributionChangedDelegate, latency_);
-}
-
-void AdjustSim::deliverAttribution(std::function<void(const std::string&)> onChanged, double delay) {
-    deps_.completions->after(delay, [this, onChanged] {
-        if (!deps_.online()) {
-            deliverAttribution(onChanged, kRetrySeconds);
-            return;
-        }
+    if (!attribution_ || !c.AttributionChangedDelegate) return;
+    deps_.whenOnline(latency_, [this, onChanged = c.AttributionChangedDelegate] {
         deps_.recorder->record("Adjust", "Attribution", *attribution_);
         onChanged(attribution_->dump());
     });
@@ -113,15 +104,7 @@ void GameAnalyticsSim::SubscribeMaxImpressions() { deps_.recorder->record("GameA
 void GameAnalyticsSim::Initialize() {
     deps_.recorder->record("GameAnalytics", "Initialize");
     if (initialized_.exchange(true) || !readyAfter_) return;
-    becomeReady(*readyAfter_);
-}
-
-void GameAnalyticsSim::becomeReady(double delay) {
-    deps_.completions->after(delay, [this] {
-        if (!deps_.online()) {
-            becomeReady(kRetrySeconds);
-            return;
-        }
+    deps_.whenOnline(*readyAfter_, [this] {
         ready_ = true;
         deps_.recorder->record("GameAnalytics", "RemoteConfigsReady");
     });

@@ -36,7 +36,6 @@ public:
     void TrackThirdPartySharing(const ov::AdjustThirdPartySharing& sharing) override;
 
 private:
-    void deliverAttribution(std::function<void(const std::string&)> onChanged, double delay);
     std::optional<eng::OrderedJson> attribution_;
     double latency_;
     SimDeps deps_;
@@ -57,7 +56,6 @@ public:
     std::string GetRemoteConfigsValueAsString(const std::string& key, const std::string& defaultValue) override;
 
 private:
-    void becomeReady(double delay);
     std::optional<double> readyAfter_;
     std::map<std::string, std::string> values_;
     SimDeps deps_;

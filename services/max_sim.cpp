@@ -22,8 +22,7 @@ ov::MaxErrorInfo MaxSim::errorInfoOf(const AdLoadOutcome& o) {
 }
 
 AdLoadOutcome MaxSim::answer(ov::MaxAdFormat format) {
-    if (!deps_.sim.online()) return {AdLoadOutcome::Kind::Error, "No network"};
-    return outcomesOf(format).next();
+    return answerNow(deps_.sim, outcomesOf(format), "No network");
 }
 
 MaxSim::MaxSim(const AdNetworkSim& config, AdSimDeps deps) : config_(config), deps_(std::move(deps)) {

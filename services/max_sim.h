@@ -7,6 +7,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "monetization/ads/applovin/max_client.h"
 #include "services/ad_outcomes.h"
@@ -120,15 +123,15 @@ private:
 
 template <class Member, class... A>
 void MaxSim::raise(ov::MaxAdFormat format, Member member, A... args) {
-    std::vector<ov::MaxAdEvents> targets;
+    std::vector<std::remove_cvref_t<decltype(std::declval<const ov::MaxAdEvents&>().*member)>> handlers;
     {
         std::lock_guard lock(mutex_);
         for (auto& [id, subscriber] : subscribers_)
-            if (subscriber.first == format) targets.push_back(subscriber.second);
+            if (subscriber.first == format && subscriber.second.*member) handlers.push_back(subscriber.second.*member);
     }
-    deps_.raise([targets = std::move(targets), member, args...] {
-        for (auto& events : targets)
-            if (events.*member) (events.*member)(args...);
+    if (handlers.empty()) return;
+    deps_.raise([handlers = std::move(handlers), args...] {
+        for (auto& handler : handlers) handler(args...);
     });
 }
 

@@ -26,7 +26,6 @@ public:
     const ov::OutsideServiceSet& serviceSet() const { return set_; }
     DesktopReachability& reachability() { return *reachability_; }
     CallRecorder& recorder() { return *recorder_; }
-    ToastOverlay& toast() { return *toast_; }
 
     void beginFrame(eng::World& world) override;
     /// The SDK's developer panel of ad buttons, once (when configured).

@@ -25,8 +25,6 @@ public:
     bool showToast(const std::string& message, bool isLong, std::string* error) override;
     /// Counts the toast down by a frame of unscaled time.
     void advance(float unscaledDt);
-    /// The text on screen now, empty when none.
-    const std::string& current() const { return message_; }
 
     void drawScreen(eng::RenderBackend& backend) override;
 

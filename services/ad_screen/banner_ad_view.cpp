@@ -103,8 +103,6 @@ void BannerAdView::collapse() {
 
 void BannerAdView::setVisible(bool visible) { root_->SetActive(visible); }
 
-bool BannerAdView::visible() const { return root_->activeSelf(); }
-
 void BannerAdView::remove() {
     hooks_ = {};
     eng::Destroy(root_);

@@ -34,8 +34,6 @@ public:
                                      BannerAdHooks hooks);
 
     void setVisible(bool visible);
-    bool visible() const;
-    bool expanded() const { return expandedPanel_ != nullptr; }
     /// Removes the ad from the screen (its root object goes at the end of the frame).
     void remove();
     std::shared_ptr<const bool> alive() const { return alive_; }

@@ -7,7 +7,6 @@
 // Object names (automation): InterstitialAd, RewardedAd, AppOpenAd; their buttons <Name>Close and
 // <Name>Install.
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
@@ -39,9 +38,6 @@ public:
     void Update() override;
     /// What the close button does: removes the overlay, then reports it closed.
     void close();
-    bool rewardEarned() const { return earned_; }
-    std::shared_ptr<const bool> alive() const { return alive_; }
-    ~FullScreenAdView() override { *alive_ = false; }
 
 private:
     void build();
@@ -55,7 +51,6 @@ private:
     eng::ui::Text* countdownText_ = nullptr;
     eng::ui::Text* status_ = nullptr;
     eng::ui::UIImage* progress_ = nullptr;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace services

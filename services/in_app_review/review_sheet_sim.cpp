@@ -23,6 +23,8 @@ eng::Rect uvOf(const eng::Sprite& s) {
 
 ReviewSheetSim::ReviewSheetSim(eng::World& world, const InAppReviewConfig& config, CallRecorder& recorder)
     : world_(&world), config_(config), recorder_(recorder) {
+    // A request before the first frame waits its whole latency too.
+    jobs_.frame(world.clock().unscaledTime);
     if (!world.system<eng::ui::UiSystem>()) return;
     if (auto* list = world.system<eng::RenderList>()) list->addScreenLayer(this, eng::screen_order::Overlay + 20);
     if (auto* router = world.system<eng::PointerRouter>()) router->addLayer(this, eng::pointer_priority::Overlay + 20);
@@ -43,13 +45,13 @@ void ReviewSheetSim::detach() {
 }
 
 void ReviewSheetSim::shutdown(eng::World&) {
-    jobs_.clear();
+    jobs_.stop();
     detach();
 }
 
 void ReviewSheetSim::requestReviewFlow(RequestDone done) {
     recorder_.record("InAppReview", "RequestReviewFlow");
-    after(config_.requestLatency, [this, done = std::move(done)] {
+    jobs_.after(config_.requestLatency, [this, done = std::move(done)] {
         if (config_.requestError) {
             recorder_.record("InAppReview", "RequestReviewFlowFailed", {{"error", *config_.requestError}});
             done(*config_.requestError, std::nullopt);
@@ -64,7 +66,7 @@ void ReviewSheetSim::requestReviewFlow(RequestDone done) {
 void ReviewSheetSim::launchReviewFlow(const eng::ReviewInfo& info, LaunchDone done) {
     recorder_.record("InAppReview", "LaunchReviewFlow", {{"id", info.id}});
     sheetLeft_ = config_.sheetSeconds;
-    after(config_.sheetSeconds, [this, id = info.id, done = std::move(done)] {
+    jobs_.after(config_.sheetSeconds, [this, id = info.id, done = std::move(done)] {
         const std::string error = config_.launchError.value_or("");
         recorder_.record("InAppReview", "ReviewFlowFinished", {{"id", id}, {"error", error}});
         done(error);
@@ -72,20 +74,8 @@ void ReviewSheetSim::launchReviewFlow(const eng::ReviewInfo& info, LaunchDone do
 }
 
 void ReviewSheetSim::beginFrame(eng::World& world) {
-    const float dt = world.clock().unscaledDeltaTime;
-    now_ += dt;
-    sheetLeft_ = std::max(0.0, sheetLeft_ - dt);
-    // Jobs run in due order; one may queue another, which waits for a later frame.
-    std::vector<Job> due;
-    for (auto it = jobs_.begin(); it != jobs_.end();)
-        if (it->due <= now_) {
-            due.push_back(std::move(*it));
-            it = jobs_.erase(it);
-        } else {
-            ++it;
-        }
-    std::stable_sort(due.begin(), due.end(), [](const Job& a, const Job& b) { return a.due < b.due; });
-    for (Job& job : due) job.run();
+    sheetLeft_ = std::max(0.0, sheetLeft_ - world.clock().unscaledDeltaTime);
+    jobs_.frame(world.clock().unscaledTime);
 }
 
 void ReviewSheetSim::drawScreen(eng::RenderBackend& backend) {

@@ -4,10 +4,8 @@
 // sheet up from the bottom of the screen (the app's logo, "Rate Glow Care", five stars) that takes
 // every touch while it is up and closes by itself after a few seconds, finishing without or with the
 // configured error. Each call and answer goes to services.jsonl. Main thread; unscaled time.
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/input/pointer_router.h"
 #include "engine/platform/in_app_review.h"
@@ -16,6 +14,7 @@
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_batcher.h"
 #include "services/call_recorder.h"
+#include "services/completions.h"
 #include "services/services_config.h"
 
 namespace services {
@@ -40,18 +39,12 @@ public:
     bool hitTest(eng::Vec2) const override { return sheetShown(); }
 
 private:
-    struct Job {
-        double due;
-        std::function<void()> run;
-    };
-    void after(double delay, std::function<void()> run) { jobs_.push_back({now_ + delay, std::move(run)}); }
     void detach();
 
     eng::World* world_;
     InAppReviewConfig config_;
     CallRecorder& recorder_;
-    std::vector<Job> jobs_;
-    double now_ = 0;
+    MainLoopCompletions jobs_;
     double sheetLeft_ = 0;
     int flows_ = 0;
     bool attached_ = false;
