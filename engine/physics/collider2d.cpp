@@ -98,16 +98,17 @@ bool Collider2D::sync(ShapeOutline& scratch) {
     scratch.clear();
     outline(scratch);
     Affine2 frame = frameInBody();
-    if (!(scratch == builtOutline_) || !sameFrame(frame, builtFrame_) || isTrigger != builtTrigger_) {
+    const bool rebuilt = !(scratch == builtOutline_) || !sameFrame(frame, builtFrame_) || isTrigger != builtTrigger_;
+    if (rebuilt) {
         std::swap(scratch, builtOutline_);
         builtFrame_ = frame;
         builtTrigger_ = isTrigger;
         rebuildFixtures();
     }
-    if (!ownsBody()) return false;
+    if (!ownsBody()) return rebuilt;
     Vec2 p = transform()->position().xy();
     float angle = transform()->eulerZ();
-    if (p == syncedPosition_ && angle == syncedAngle_) return false;
+    if (p == syncedPosition_ && angle == syncedAngle_) return rebuilt;
     body_->SetTransform(toB2(p), angle * kDegToRad);
     syncedPosition_ = p;
     syncedAngle_ = angle;
@@ -118,14 +119,15 @@ bool Collider2D::inSimulation() const { return body_ && body_->IsEnabled(); }
 
 bool Collider2D::OverlapPoint(Vec2 point) const {
     if (!body_) return false;
-    system_->syncTransforms();
+    system_->syncTransforms();  // may take the body out of the simulation or back
+    if (!inSimulation()) return false;
     for (b2Fixture* f : fixtures_)
         if (f->TestPoint(toB2(point))) return true;
     return false;
 }
 
 Rect Collider2D::bounds() const {
-    if (!body_ || fixtures_.empty()) return {};
+    if (!inSimulation() || fixtures_.empty()) return {};
     b2AABB box;
     box.lowerBound.Set(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     box.upperBound = -box.lowerBound;

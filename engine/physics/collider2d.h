@@ -60,7 +60,8 @@ private:
     void attach(b2World& world, Rigidbody2D* rb);
     void detach(b2World& world);
     /// Rebuilds the fixtures when shape, scale, offset or trigger switch changed, and moves a body
-    /// of its own to the transform; true when it moved that body. `scratch` is reused between calls.
+    /// of its own to the transform; true when it did either, as bodies asleep against the new shapes
+    /// must wake. `scratch` is reused between calls.
     bool sync(ShapeOutline& scratch);
     void rebuildFixtures();
     /// The collider object's frame relative to its body's origin (local values only, so a moving

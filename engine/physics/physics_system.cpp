@@ -158,6 +158,7 @@ void PhysicsSystem::syncTransforms() {
 }
 
 void PhysicsSystem::wakeBodiesTouching(b2Body* moved) const {
+    if (!moved->IsEnabled()) return;  // out of the simulation it touches nothing, and has no boxes to ask with
     struct Callback : b2QueryCallback {
         bool ReportFixture(b2Fixture* f) override {
             if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);

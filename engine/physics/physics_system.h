@@ -61,7 +61,8 @@ private:
         Handler enter, stay, exit;
     };
 
-    /// Box2D leaves a sleeping body asleep when a static one is moved onto it: wake what it now touches.
+    /// Box2D leaves a sleeping body asleep when a static one is moved or reshaped onto it: wake what
+    /// it now touches.
     void wakeBodiesTouching(b2Body* moved) const;
     /// Takes the collider out of the simulation and its pairs out of the trackers; false if it was not in.
     bool leave(Collider2D& collider, std::vector<ContactEvent>& triggerExits, std::vector<ContactEvent>& collisionExits);

@@ -116,6 +116,49 @@ TEST(Bodies, ToolMovedOntoASleepingBodyWakesItAndHitsIt) {
     EXPECT_GT(prop->transform()->position().x, 0.1f) << "pushed aside";
 }
 
+TEST(Bodies, ToolReshapedOntoASleepingBodyWakesItAndHitsIt) {
+    struct Case {
+        const char* name;
+        void (*reshape)(eng::CircleCollider2D& tool);
+    };
+    const Case cases[] = {
+        {"radius", [](eng::CircleCollider2D& tool) { tool.radius = 0.5f; }},
+        {"offset", [](eng::CircleCollider2D& tool) { tool.offset = {0.3f, 0}; }},
+        {"scale", [](eng::CircleCollider2D& tool) { tool.transform()->setLocalScale({2, 2, 1}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsStage s;
+        s.box("Boundry", {0, -1}, false)->transform()->setLocalScale({10, 1, 1});
+        ContactRecorder* prop = s.ball("Prop", {0, -0.25f}, false, Body::Dynamic);
+        prop->GetComponent<eng::Rigidbody2D>()->gravityScale = 1;
+        ContactRecorder* tool = s.ball("Tool", {-0.6f, -0.25f});  // a finger's width short of the prop
+        s.step(100);  // the prop settles and falls asleep
+        ASSERT_EQ(prop->events, Strings{"hit Boundry"});
+        c.reshape(*tool->GetComponent<eng::CircleCollider2D>());
+        s.step(10);
+        EXPECT_EQ(prop->events, (Strings{"hit Boundry", "hit Tool"}));
+        EXPECT_GT(prop->transform()->position().x, 0.1f) << "pushed aside";
+    }
+}
+
+TEST(Bodies, UnsimulatedStaticBodyMovedOrReshapedOntoASleepingBodyLeavesItAsleep) {
+    PhysicsStage s;
+    s.box("Boundry", {0, -1}, false)->transform()->setLocalScale({10, 1, 1});
+    ContactRecorder* prop = s.ball("Prop", {0, -0.25f}, false, Body::Dynamic);
+    prop->GetComponent<eng::Rigidbody2D>()->gravityScale = 1;
+    ContactRecorder* tool = s.ball("Tool", {-3, -0.25f}, false, Body::Static);
+    tool->GetComponent<eng::Rigidbody2D>()->simulated = false;
+    s.step(100);
+    ASSERT_EQ(prop->events, Strings{"hit Boundry"});
+    tool->transform()->setPosition({-0.6f, -0.25f, 0});
+    s.step();
+    tool->GetComponent<eng::CircleCollider2D>()->radius = 0.5f;
+    s.step(10);
+    EXPECT_EQ(prop->events, Strings{"hit Boundry"});
+    EXPECT_FLOAT_EQ(prop->transform()->position().x, 0);
+}
+
 TEST(Bodies, StaticAndKinematicBodiesFollowTheirTransformWithChildColliders) {
     for (Body body : {Body::Static, Body::Kinematic}) {
         PhysicsStage s;
@@ -164,9 +207,14 @@ TEST(Bodies, UnsimulatedBodyAndItsCollidersLeaveTheSimulation) {
     EXPECT_FALSE(ball->GetComponent<eng::Collider2D>()->inSimulation());
     EXPECT_EQ(zone->events, (Strings{"enter Ball", "exit Ball"}));
     EXPECT_TRUE(s.physics().OverlapPoint({0, 0}).size() == 1u) << "only the zone";
+    auto* collider = ball->GetComponent<eng::Collider2D>();
+    EXPECT_FALSE(collider->OverlapPoint({0, 0}));
+    EXPECT_EQ(collider->bounds(), eng::Rect{});
     rb->simulated = true;
+    EXPECT_TRUE(collider->OverlapPoint({0, 0})) << "back before the next step";
     s.step();
     EXPECT_EQ(zone->events.back(), "enter Ball");
+    EXPECT_NEAR(collider->bounds().w, 0.5f, 0.01f);
 }
 
 }  // namespace
