@@ -151,11 +151,7 @@ Color ParticleSystem::currentColor(const Particle& p) const {
 void ParticleSystem::draw(DrawContext& ctx) {
     if (!visible || count_ == 0) return;
     const std::shared_ptr<Image>& image = sprite && sprite->image ? sprite->image : softDot();
-    Rect uv{0, 0, 1, 1};
-    if (sprite && sprite->image) {
-        float iw = static_cast<float>(image->width()), ih = static_cast<float>(image->height());
-        uv = {sprite->rect.x / iw, sprite->rect.y / ih, sprite->rect.w / iw, sprite->rect.h / ih};
-    }
+    const Rect uv = sprite && sprite->image ? sprite->uvRect() : Rect{0, 0, 1, 1};
     const float aspect = sprite && sprite->rect.h > 0 ? sprite->rect.w / sprite->rect.h : 1.0f;
     const Affine2 toScreen = worldSpace ? ctx.worldToScreen : ctx.worldToScreen * transform()->worldMatrix();
     for (int i = 0; i < count_; ++i) {

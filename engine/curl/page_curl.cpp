@@ -8,11 +8,10 @@
 #include "engine/core/transform.h"
 #include "engine/input/pointer_event.h"
 #include "engine/render/camera.h"
+#include "engine/tween/ease.h"
 
 namespace eng {
 namespace {
-
-float easeOutQuad(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
 
 // How much darker the turned part is right at the fold than at its far edge.
 constexpr float kFoldShadow = 0.35f;
@@ -22,12 +21,9 @@ constexpr float kFoldShadow = 0.35f;
 PageQuad PageCurl::quad() const {
     PageQuad q;
     if (!sprite || !sprite->image || sprite->image->empty()) return q;
-    Vec2 size = sprite->worldSize();
-    float left = -sprite->pivot.x * size.x, bottom = -sprite->pivot.y * size.y;
-    float right = left + size.x, top = bottom + size.y;
-    float iw = static_cast<float>(sprite->image->width()), ih = static_cast<float>(sprite->image->height());
-    float u0 = sprite->rect.x / iw, u1 = (sprite->rect.x + sprite->rect.w) / iw;
-    float v0 = sprite->rect.y / ih, v1 = (sprite->rect.y + sprite->rect.h) / ih;
+    const Rect r = sprite->localRect(), uv = sprite->uvRect();
+    float left = r.x, bottom = r.y, right = r.x + r.w, top = r.y + r.h;
+    float u0 = uv.x, u1 = uv.x + uv.w, v0 = uv.y, v1 = uv.y + uv.h;
     q.corners[0] = {{left, bottom}, {u0, v1}};
     q.corners[1] = {{right, bottom}, {u1, v1}};
     q.corners[2] = {{right, top}, {u1, v0}};
@@ -107,7 +103,7 @@ void PageCurl::Update() {
     float length = state_ == State::FallingBack ? fallBackTime : finishTime;
     motionTime_ += Time::deltaTime();
     float t = length > 0 ? std::min(motionTime_ / length, 1.0f) : 1.0f;
-    tip_ = Vec2::lerp(motionFrom_, motionTo_, easeOutQuad(t));
+    tip_ = Vec2::lerp(motionFrom_, motionTo_, evaluate(Ease::OutQuad, t));
     if (t < 1.0f) return;
     state_ = state_ == State::FallingBack ? State::Flat : State::Gone;
 }
@@ -120,10 +116,10 @@ void PageCurl::draw(DrawContext& ctx) {
     for (const auto& v : fold.turned) deepest = std::max(deepest, v.depth);
 
     Affine2 m = transform()->worldMatrix();
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    vertices_.clear();
+    indices_.clear();
     auto addPolygon = [&](const std::vector<FoldVertex>& poly, bool back) {
-        int first = static_cast<int>(vertices.size());
+        int first = static_cast<int>(vertices_.size());
         for (const auto& v : poly) {
             Color c = color;
             if (back) {
@@ -132,13 +128,14 @@ void PageCurl::draw(DrawContext& ctx) {
                      color.a * backColor.a};
             }
             c.a *= fade;
-            vertices.push_back({m.apply(v.position), v.uv, c});
+            vertices_.push_back({m.apply(v.position), v.uv, c});
         }
-        for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+        for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i)
+            indices_.insert(indices_.end(), {first, first + i, first + i + 1});
     };
     addPolygon(fold.flat, false);
     addPolygon(fold.turned, true);  // drawn last: it lies on top of the flat part
-    if (!indices.empty()) ctx.drawWorldTriangles(sprite->image, vertices, indices);
+    if (!indices_.empty()) ctx.drawWorldTriangles(sprite->image, vertices_, indices_);
 }
 
 Rect PageCurl::worldBounds() const {

@@ -8,6 +8,7 @@
 // Pointer events come from a collider on the same object; screen points are converted by the main
 // camera.
 #include <memory>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/curl/page_fold.h"
@@ -76,6 +77,9 @@ private:
     Vec2 grabOffset_{};  // corner minus the press point, kept while dragging
     Vec2 motionFrom_{}, motionTo_{};
     float motionTime_ = 0;
+    // Kept between frames so drawing allocates nothing once they have grown.
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace eng

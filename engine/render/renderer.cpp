@@ -41,12 +41,9 @@ std::vector<Renderer*> RenderList::sorted() const {
 
 void DrawContext::drawSprite(const Sprite& sprite, const Affine2& objectToWorld, Color color, bool flipX, bool flipY) {
     if (!sprite.image || sprite.rect.w <= 0 || sprite.rect.h <= 0) return;
-    Vec2 size = sprite.worldSize();
-    float left = -sprite.pivot.x * size.x, bottom = -sprite.pivot.y * size.y;
-    float right = left + size.x, top = bottom + size.y;
-    float iw = static_cast<float>(sprite.image->width()), ih = static_cast<float>(sprite.image->height());
-    float u0 = sprite.rect.x / iw, u1 = (sprite.rect.x + sprite.rect.w) / iw;
-    float v0 = sprite.rect.y / ih, v1 = (sprite.rect.y + sprite.rect.h) / ih;
+    const Rect r = sprite.localRect(), uv = sprite.uvRect();
+    float left = r.x, bottom = r.y, right = r.x + r.w, top = r.y + r.h;
+    float u0 = uv.x, u1 = uv.x + uv.w, v0 = uv.y, v1 = uv.y + uv.h;
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     Affine2 m = worldToScreen * objectToWorld;

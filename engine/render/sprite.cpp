@@ -1,5 +1,8 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
 
@@ -7,6 +10,15 @@ namespace eng {
 
 Sprite::Sprite(std::shared_ptr<Image> img, float ppu) : image(std::move(img)), pixelsPerUnit(ppu) {
     if (image) rect = {0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())};
+}
+
+PixelRegion Sprite::pixelRegion() const {
+    if (!image) return {};
+    int x = std::clamp(static_cast<int>(std::lround(rect.x)), 0, image->width());
+    int y = std::clamp(static_cast<int>(std::lround(rect.y)), 0, image->height());
+    int w = std::clamp(static_cast<int>(std::lround(rect.w)), 0, image->width() - x);
+    int h = std::clamp(static_cast<int>(std::lround(rect.h)), 0, image->height() - y);
+    return {x, y, w, h};
 }
 
 std::shared_ptr<Sprite> Sprite::loadAsset(Resources& resources, const std::string& path) {

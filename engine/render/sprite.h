@@ -14,6 +14,11 @@ namespace eng {
 
 class Resources;
 
+/// A block of an image's pixels, origin top-left.
+struct PixelRegion {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 class Sprite : public Asset {
 public:
     Sprite() = default;
@@ -33,6 +38,19 @@ public:
 
     /// Size in world units.
     Vec2 worldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+    /// Where the rect lies in the sprite's own space, world units, the pivot at the origin: x, y is
+    /// the bottom-left corner.
+    Rect localRect() const {
+        Vec2 size = worldSize();
+        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    }
+    /// The rect in texture coordinates (0..1 across the image, origin top-left); needs the image.
+    Rect uvRect() const {
+        float iw = static_cast<float>(image->width()), ih = static_cast<float>(image->height());
+        return {rect.x / iw, rect.y / ih, rect.w / iw, rect.h / ih};
+    }
+    /// The rect in whole pixels, clipped to the image; empty without one.
+    PixelRegion pixelRegion() const;
     bool sliced() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
 };
 

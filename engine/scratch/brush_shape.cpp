@@ -24,10 +24,7 @@ BrushShape::BrushShape(int width, int height, std::vector<std::uint8_t> strength
 BrushShape BrushShape::fromSprite(const Sprite& sprite) {
     if (!sprite.image || sprite.image->empty()) return {};
     const Image& img = *sprite.image;
-    int x0 = std::clamp(static_cast<int>(std::lround(sprite.rect.x)), 0, img.width());
-    int y0 = std::clamp(static_cast<int>(std::lround(sprite.rect.y)), 0, img.height());
-    int w = std::clamp(static_cast<int>(std::lround(sprite.rect.w)), 0, img.width() - x0);
-    int h = std::clamp(static_cast<int>(std::lround(sprite.rect.h)), 0, img.height() - y0);
+    const auto [x0, y0, w, h] = sprite.pixelRegion();
     std::vector<std::uint8_t> strength(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) strength[static_cast<std::size_t>(y) * w + x] = img.pixel(x0 + x, y0 + y)[3];

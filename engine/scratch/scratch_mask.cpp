@@ -74,10 +74,7 @@ bool ScratchMask::init(std::shared_ptr<Sprite> given) {
     const Sprite& cover = *original;
 
     const Image& src = *cover.image;
-    int x0 = std::clamp(static_cast<int>(std::lround(cover.rect.x)), 0, src.width());
-    int y0 = std::clamp(static_cast<int>(std::lround(cover.rect.y)), 0, src.height());
-    int w = std::clamp(static_cast<int>(std::lround(cover.rect.w)), 0, src.width() - x0);
-    int h = std::clamp(static_cast<int>(std::lround(cover.rect.h)), 0, src.height() - y0);
+    const auto [x0, y0, w, h] = cover.pixelRegion();
     if (w == 0 || h == 0) return false;
 
     width_ = w;

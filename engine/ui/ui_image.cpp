@@ -7,8 +7,7 @@ void UIImage::populate(const Rect& rect, UiMesh& out, FontLibrary&) {
     float aspect = 0;
     const bool textured = sprite && sprite->image && !sprite->image->empty() && sprite->rect.w > 0 && sprite->rect.h > 0;
     if (textured) {
-        float iw = static_cast<float>(sprite->image->width()), ih = static_cast<float>(sprite->image->height());
-        uv = {sprite->rect.x / iw, sprite->rect.y / ih, sprite->rect.w / iw, sprite->rect.h / ih};
+        uv = sprite->uvRect();
         aspect = sprite->rect.w / sprite->rect.h;
         out.image = sprite->image;
     }
