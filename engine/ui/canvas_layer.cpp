@@ -81,11 +81,14 @@ void CanvasLayer::send(void (Component::*handler)(const PointerEventData&), Vec2
     if (!pressed_) return;
     PointerEventData data{screen, pressAt_, screen - lastAt_};
     lastAt_ = screen;
-    // A handler may add components: call the ones there now.
-    targets_.clear();
+    // A handler may add components: call the ones there now. It may also set off another dispatch,
+    // so this call works on a list of its own and hands the storage back afterwards.
+    std::vector<Component*> targets = std::move(targets_);
+    targets.clear();
     for (auto& c : pressed_->components())
-        if (c->isActiveAndEnabled()) targets_.push_back(c.get());
-    for (Component* c : targets_) (c->*handler)(data);
+        if (c->isActiveAndEnabled()) targets.push_back(c.get());
+    for (Component* c : targets) (c->*handler)(data);
+    targets_ = std::move(targets);
 }
 
 bool CanvasLayer::pointerDown(Vec2 screen) {

@@ -51,7 +51,7 @@ private:
     mutable std::vector<Canvas*> canvases_;
     UiBatcher batcher_;
     UiMesh scratch_;
-    std::vector<Component*> targets_;
+    std::vector<Component*> targets_;  // the storage of send's list, kept between presses
     GameObject* pressed_ = nullptr;
     Button* pressedButton_ = nullptr;
     Vec2 pressAt_{}, lastAt_{};

@@ -2,7 +2,11 @@
 // and a release on the same interactable button, and onClick runs data calls then code listeners.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/data/registry.h"
+#include "engine/input/pointer_event.h"
 #include "engine/input/pointer_router.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -55,6 +59,19 @@ constexpr const char* kScene = R"({"version":1,"objects":[
        "anchoredPosition":[100,600],"sizeDelta":[200,100]},
       {"type":"UIImage","raycastTarget":false}]}]},
   {"id":"probe","name":"Probe","components":[{"type":"ClickProbe"}]}]})";
+
+/// Notes the pointer events its object gets; `onDown` runs inside the next press.
+struct PointerLog : eng::Component {
+    std::string name;
+    Strings* log = nullptr;
+    std::function<void()> onDown;
+
+    void OnPointerDown(const eng::PointerEventData&) override {
+        log->push_back(name + " down");
+        if (auto fn = std::exchange(onDown, nullptr)) fn();
+    }
+    void OnPointerUp(const eng::PointerEventData&) override { log->push_back(name + " up"); }
+};
 
 class ButtonTest : public ::testing::Test {
 protected:
@@ -163,6 +180,26 @@ TEST_F(ButtonTest, HeldButtonsTakeThePressedTintAndShrink) {
     tw.step();
     EXPECT_EQ(button->targetGraphic->tint(), button->normalColor);
     EXPECT_TRUE(probe->heard.empty());
+}
+
+TEST_F(ButtonTest, AHandlerMayPressAgainAndTheFirstPressStillReachesTheRestOfItsObject) {
+    Strings log;
+    auto listen = [&](const char* object, const char* name) {
+        auto* l = tw.world().Find(object)->AddComponent<PointerLog>();
+        l->name = name;
+        l->log = &log;
+        return l;
+    };
+    auto& layer = tw.world().require<eng::ui::UiSystem>().canvases(false);
+    listen("Canvas/Backdrop", "first")->onDown = [&] { layer.pointerDown({150, 120}); };
+    listen("Canvas/Backdrop", "second");
+    listen("Canvas/PlayButton", "button");
+    tw.press(700, 150);
+    tw.step();
+    tw.release();
+    tw.step();
+    // The press made inside goes to the button's object; the one under way finishes with its own.
+    EXPECT_EQ(log, (Strings{"first down", "button down", "second down", "button up"}));
 }
 
 }  // namespace
