@@ -46,8 +46,8 @@ void SceneManager::switchTo(std::unique_ptr<Scene> scene) {
     // Like any non-additive load: what only the old scene used is freed, so scenes do not pile up.
     if (auto* resources = world_.system<Resources>()) resources->unloadUnused();
 #if defined(__GLIBC__)
-    // The pictures were decoded on worker threads, each with its own allocator arena; give what the
-    // old scene freed back to the system before the next scene grows.
+    // The pictures were decoded on worker threads, each with its own allocator arena; the new scene is
+    // built by now, so this gives back what the old scene freed rather than letting it linger.
     malloc_trim(0);
 #endif
     sceneLoaded.raise(*raw);

@@ -74,8 +74,8 @@ Tween delayedCall(float seconds, std::function<void()> fn);
 Sequence sequence();
 
 /// Ends every tween bound to the object (whatever component it drives) and every sequence with a
-/// step bound to it; with `complete` each first jumps to its end and runs its completion callback.
-/// Returns how many ended. A component stands for its object.
+/// step bound to it; with `complete` each first jumps to its end (one that loops forever stops where
+/// it is) and runs its completion callback. Returns how many ended. A component stands for its object.
 int kill(const GameObject* target, bool complete = false);
 int kill(const Component* target, bool complete = false);
 int pause(const GameObject* target);

@@ -34,7 +34,9 @@ public:
     void resume();
     /// Back to the start values and plays again from its delay; the next frame is its first.
     void restart();
-    /// Ends it now; with `complete` it first jumps to its end and runs its completion callback.
+    /// Ends it now; with `complete` it first jumps to its end and runs its completion callback. A
+    /// tween that loops forever has no end to jump to: it stops where it is, and unlike complete()
+    /// still runs its completion callback.
     void kill(bool complete = false);
     /// Jumps to its end, runs its completion callback and ends. No effect on a tween that loops forever.
     void complete();

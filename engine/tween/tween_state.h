@@ -43,10 +43,11 @@ struct SequenceStep {
     std::function<void()> callback;
 };
 
-// Laid out so that a frame of a running move reads the first two cache lines only.
+// Laid out so that a frame of a running move reads the first two cache lines only: everything up
+// to `curve`, and whether onUpdate is set (with libstdc++ that test reads the pointer at bytes 16-24
+// of the std::function, so bytes 120-128 of the state; calling it reaches into the third line).
 struct alignas(64) TweenState {
     // --- read every frame
-    bool used = false;     // the slot holds a tween, live or waiting to be released
     bool alive = false;    // running or paused; false once finished or killed
     bool paused = false;
     bool started = false;  // start values captured and onStart run
@@ -64,7 +65,6 @@ struct alignas(64) TweenState {
     double duration = 0;           // one loop; of a sequence, its timeline
     double rate = 0;               // 1 / duration, set when it starts
     double time = 0;               // seconds since it started, delay included
-    GameObject* target = nullptr;
     Component* component = nullptr;  // the component it drives, when it drives one
     Vec3 from, to;
     EaseFunction curve = nullptr;  // of `ease`, looked up when it starts
@@ -72,7 +72,8 @@ struct alignas(64) TweenState {
     float jumpHeight = 0;
     int jumpCount = 1;
 
-    // --- read when it starts, ends or is looked up
+    // --- read when it starts, ends or is looked up, or when a callback is about to run
+    GameObject* target = nullptr;
     std::uint32_t prevOfTarget = kNone, nextOfTarget = kNone;
     Color fromColor, toColor;
     std::function<void()> onStart, onComplete;  // stored once when the tween is made

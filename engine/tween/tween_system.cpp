@@ -44,7 +44,6 @@ std::uint32_t TweenSystem::acquire() {
     }
     State& s = at(slot);
     tween_detail::recycle(s);
-    s.used = true;
     s.alive = true;
     s.startFrame = world_.clock().frameCount;
     running_.push_back(slot);
@@ -116,7 +115,6 @@ void TweenSystem::releaseRetired() {
     for (std::size_t i = 0; i < retired_.size(); ++i) {
         State& s = at(retired_[i]);
         clearContents(s);
-        s.used = false;
         free_.push_back(retired_[i]);
     }
     retired_.clear();

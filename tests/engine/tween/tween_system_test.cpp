@@ -125,6 +125,20 @@ TEST_F(TweenSystemTest, AnEndlessLoopNeverCompletes) {
     EXPECT_FALSE(loop.isActive());
 }
 
+TEST_F(TweenSystemTest, KillingAnEndlessLoopWithCompleteRunsItsCallbackWhereItStands) {
+    Transform* t = make("Marker");
+    int completions = 0;
+    Tween loop = tween::move(t, Coordinate::X, 2.0f, 0.25f, Space::Local).loops(-1).onComplete([&] { ++completions; });
+    frames(8);
+    const float x = t->localPosition().x;
+    ASSERT_GT(x, 0.0f);
+    ASSERT_LT(x, 2.0f) << "part way through the first loop";
+    loop.kill(true);
+    EXPECT_FALSE(loop.isActive());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(t->localPosition().x, x) << "no end to jump to";
+}
+
 TEST_F(TweenSystemTest, APausedTweenKeepsItsLength) {
     Transform* t = make("Hair");
     int completedAt = 0, frameNo = 0;
