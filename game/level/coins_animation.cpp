@@ -27,17 +27,17 @@ eng::Vec2 anchoredAt(const eng::GameObject& element, eng::Vec2 screen) {
 }  // namespace
 
 void CoinsAnimation::Awake() {
-    eng::Transform* parent = mainCanvas ? mainCanvas->transform() : transform();
     for (int i = 0; i < poolSize; ++i)
-        if (eng::GameObject* coin = createCoin(parent)) ReturnToPool(coin);
+        if (eng::GameObject* coin = createCoin()) ReturnToPool(coin);
 }
 
-eng::GameObject* CoinsAnimation::createCoin(eng::Transform* parent) {
+eng::GameObject* CoinsAnimation::createCoin() {
     if (!coinPrefab) {
         eng::Log::error("CoinsAnimation on '" + gameObject()->path() + "' has no coinPrefab");
         return nullptr;
     }
-    eng::GameObject* coin = eng::Instantiate(*coinPrefab, parent);
+    // Every coin, pooled at wake or made when bursts overlap, flies under the same parent.
+    eng::GameObject* coin = eng::Instantiate(*coinPrefab, mainCanvas ? mainCanvas->transform() : transform());
     if (!coin) return nullptr;
     auto* rect = coin->GetComponent<eng::ui::RectTransform>();
     if (!rect) rect = coin->AddComponent<eng::ui::RectTransform>();
@@ -52,7 +52,7 @@ eng::GameObject* CoinsAnimation::GetFromPool() {
         coin = pool.front();
         pool.pop_front();
     } else {
-        coin = createCoin(transform());
+        coin = createCoin();
     }
     if (coin) coin->SetActive(true);
     return coin;

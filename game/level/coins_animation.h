@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    eng::GameObject* createCoin(eng::Transform* parent);
+    eng::GameObject* createCoin();
     eng::Routine burst(int count);
     void launch(eng::GameObject* coin);
 

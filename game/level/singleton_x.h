@@ -12,7 +12,10 @@ class SingletonX : public eng::Component {
 public:
     static T* Instance() {
         if (m_Instance && m_Instance->gameObject()->destroyPending()) m_Instance = nullptr;
-        if (!m_Instance && eng::World::currentOrNull()) m_Instance = eng::FindObjectOfType<T>();
+        if (!m_Instance && eng::World::currentOrNull()) {
+            m_Instance = eng::FindObjectOfType<T>();
+            registered_ = m_Instance;  // so the found instance empties the slot when it goes
+        }
         return m_Instance;
     }
 

@@ -17,6 +17,8 @@ namespace glowcare {
 using ov::MonetizationServices;
 
 void LoadingHandler::LoadScene(AllScenes sceneName) {
+    // A second tap while the bar fills would start another load and show the rectangle again.
+    if (loading_) return;
     if (!glowcare::sceneName(sceneName)) {
         eng::Log::error(eng::cat("LoadingHandler on '", gameObject()->path(), "': no scene ", static_cast<int>(sceneName)));
         return;

@@ -93,6 +93,8 @@ TEST_F(CoinsAnimationTest, OverlappingBurstsMakeMoreCoinsAndTheyAllJoinThePool) 
     tw.run(1.0f);
     EXPECT_EQ(flying(), 0);
     EXPECT_EQ(coins->pool.size(), 30u);
+    for (eng::GameObject* coin : coins->pool)
+        EXPECT_EQ(coin->transform()->parent(), coins->mainCanvas->transform()) << "pooled and extra coins share the canvas";
 }
 
 }  // namespace

@@ -97,6 +97,22 @@ TEST(LoadingHandlerTest, ShowsTheMediumRectangleOnlyPastTheRemoteLevelCount) {
     }
 }
 
+TEST(LoadingHandlerTest, ASecondRequestWhileLoadingIsIgnored) {
+    ShellState state;
+    Screen s;
+    s.tw.writeContent("scenes/Game.json", R"({"version":1,"objects":[{"name":"GameMark"}]})");
+    ov::MonetizationServices::Remote::AddOrUpdateValue("ShowMRECAfterXLevels", 0);
+    glowcare::GameData::Instance().UnlockedLevels = 3;
+    s.handler->LoadScene(AllScenes::Main);
+    s.tw.run(1);
+    s.handler->LoadScene(AllScenes::Game);
+    EXPECT_EQ(state.ads->count("ShowMRec"), 1);
+    EXPECT_GT(s.fill(), 0) << "the bar keeps filling where it was";
+    s.tw.run(5);
+    EXPECT_EQ(s.scene(), "Main");
+    EXPECT_EQ(s.tw.world().Find("GameMark"), nullptr);
+}
+
 TEST(LoadingHandlerTest, ASceneThatFailsToLoadLeavesThePlayerWhereTheyWere) {
     ShellState state;
     Screen s;
@@ -108,6 +124,9 @@ TEST(LoadingHandlerTest, ASceneThatFailsToLoadLeavesThePlayerWhereTheyWere) {
     EXPECT_FALSE(s.handler->LoadingPanel->activeSelf());
     EXPECT_FALSE(s.handler->loading());
     EXPECT_TRUE(log.contains(eng::LogLevel::Error, "'Game'"));
+    s.handler->LoadScene(AllScenes::Main);
+    s.tw.run(6);
+    EXPECT_EQ(s.scene(), "Main") << "a later request loads again";
 }
 
 }  // namespace
