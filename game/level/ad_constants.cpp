@@ -14,6 +14,10 @@ void AdConstants::RemoveAdsForSession() {
     ov::OutsideServices::gameAnalytics().NewDesignEvent("RemoveAdsForSession");
 }
 
+std::string AdConstants::adFreeProgressText() {
+    return std::to_string(adCount) + "/" + std::to_string(adFreeRewardsNeeded);
+}
+
 void AdConstants::ResetToDefaults() {
     showRateUs = true;
     adCount = 0;

@@ -18,6 +18,14 @@ struct AdConstants {
     static inline const std::string collapsibleStr = "Collapsible";
     static inline const std::string interstitialStr = "Interstitial";
     static inline int completeImgIndex = 0;
+    /// Rewarded views, counted in `adCount`, that earn the ad-free period.
+    static constexpr int adFreeRewardsNeeded = 3;
+
+    /// Counts one rewarded view towards the ad-free period; true once enough have been watched
+    /// (the caller closes its offer, then grants with RemoveAdsForSession).
+    static bool countAdFreeReward() { return ++adCount >= adFreeRewardsNeeded; }
+    /// The offer's progress text, "watched/needed".
+    static std::string adFreeProgressText();
 
     /// Grants the ad-free period until the application restarts.
     static void RemoveAdsForSession();

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/data/prefs.h"
 #include "engine/platform/haptics.h"
 #include "game/data/game_data.h"
 #include "game/level/wait_and_action.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/haptic_manager.h"
 
 namespace glowcare {
 
@@ -54,7 +54,7 @@ void GameplayManager::InitializeLevel() {
 }
 
 void GameplayManager::PlayHaptics(bool isWin) {
-    if (eng::world().require<eng::Prefs>().GetInt("Haptic") != 1) return;
+    if (!HapticManager::allowed()) return;
     eng::world().require<eng::Haptics>().playPreset(isWin ? eng::HapticPreset::Success : eng::HapticPreset::Warning);
 }
 

@@ -262,7 +262,7 @@ eng::Routine UIManager::adBreakTicks() {
 // --- helpers shared with the outcome screens
 
 void UIManager::showAdCount() {
-    if (adCount) adCount->text = eng::cat(AdConstants::adCount, "/", kAdFreeRewardsNeeded);
+    if (adCount) adCount->text = AdConstants::adFreeProgressText();
 }
 
 void UIManager::hideConfetti() {

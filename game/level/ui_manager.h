@@ -38,8 +38,6 @@ struct PuzzleHint {
 
 class UIManager : public SingletonX<UIManager>, public SettingsSwitches {
 public:
-    static constexpr int kAdFreeRewardsNeeded = 3;
-
     // --- HUD
     eng::ui::Text* timerText = nullptr;
     float countdownTime = 0;

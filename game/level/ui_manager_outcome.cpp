@@ -171,9 +171,9 @@ void UIManager::OpenRemoveAds(bool open) {
 void UIManager::RemoveAdsForSession() {
     playOneShot(ClipType::UIClick);
     ads().ShowRewarded(life_.guard([this] {
-                           AdConstants::adCount += 1;
+                           const bool earned = AdConstants::countAdFreeReward();
                            showAdCount();
-                           if (AdConstants::adCount < kAdFreeRewardsNeeded) return;
+                           if (!earned) return;
                            OpenRemoveAds(false);
                            eng::SetActive(bannerFooter, false);
                            AdConstants::RemoveAdsForSession();

@@ -67,8 +67,10 @@ public:
         f.method("StopMusic", &AudioManager::StopMusic);
     }
 
-private:
+    /// The "Sound" switch is stored as 1 (a missing key is off).
     static bool soundOn();
+
+private:
     eng::AudioSource* createSource(const char* name);
     eng::Routine fadeIn(float duration, float volume);
     eng::Routine fadeOut(float duration);

@@ -13,14 +13,23 @@ public:
     void PlayContinuousHaptics(float amplitude, float frequency, float duration);
 
     void Awake() override { claimInstance(); }
+    /// The "Haptic" switch is stored as 1.
+    static bool allowed();
 
     static void fields(eng::Fields<HapticManager> f) {
         f.method("PlaySoftHaptics", &HapticManager::PlaySoftHaptics);
         f.method("PlaySuccesHaptics", &HapticManager::PlaySuccesHaptics);
     }
-
-private:
-    static bool allowed();
 };
+
+// Haptics from level code: a scene played without the haptic manager (tests, a broken boot) stays
+// still instead of failing.
+inline void playSoftHaptic() {
+    if (auto* haptics = HapticManager::Instance()) haptics->PlaySoftHaptics();
+}
+
+inline void playSuccessHaptic() {
+    if (auto* haptics = HapticManager::Instance()) haptics->PlaySuccesHaptics();
+}
 
 }  // namespace glowcare

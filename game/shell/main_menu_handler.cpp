@@ -9,7 +9,7 @@
 #include "engine/tween/tween.h"
 #include "game/level/ad_constants.h"
 #include "game/level/ad_requests.h"
-#include "game/shell/audio_manager.h"
+#include "game/level/level_audio.h"
 #include "monetization/sdk/monetization_preferences.h"
 
 namespace glowcare {
@@ -21,12 +21,11 @@ constexpr float kCurrentTilePulse = 1.06f;
 
 eng::Prefs& prefs() { return eng::world().require<eng::Prefs>(); }
 
-void setActive(eng::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
+/// Replaces any scale tween still running on the object, so the latest target is where it ends.
 void scaleTo(eng::GameObject* object, float scale, float seconds, eng::Ease ease = eng::Ease::OutQuad) {
-    if (object) eng::tween::scale(object->transform(), scale, seconds).ease(ease);
+    if (!object) return;
+    eng::tween::kill(object);
+    eng::tween::scale(object->transform(), scale, seconds).ease(ease);
 }
 
 eng::ui::Text* labelOf(eng::ui::Button* button) {
@@ -100,7 +99,7 @@ void MainMenuHandler::Start() {
     showAdFreeState(adFree);
     UpdateCoinsText();
     AdConstants::rewardedLevel = false;
-    if (prefs().GetInt(notiPref) == 0) setActive(notiIcon, true);
+    if (prefs().GetInt(notiPref) == 0) eng::SetActive(notiIcon, true);
     if (coinsAnim) coinsAnim->coinTarget = coinTargetMainMenuIcon;
     SetLevel();
     SetOnClickListers();
@@ -109,17 +108,13 @@ void MainMenuHandler::Start() {
 
 void MainMenuHandler::OnDestroy() { SingletonX::OnDestroy(); }
 
-void MainMenuHandler::clickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFXOneShot(ClipType::UIClick);
-}
-
 // --- level grid
 
 void MainMenuHandler::SetLevel() {
     GameData& data = GameData::Instance();
     const int top = data.LevelIndex();
     for (int i = 0; i < static_cast<int>(AllLevels.size()); ++i) {
-        setActive(AllLevels[static_cast<std::size_t>(i)].Locked, top < i);
+        eng::SetActive(AllLevels[static_cast<std::size_t>(i)].Locked, top < i);
         styleTile(i, top);
     }
     if (levelText) levelText->text = std::to_string(top + 1) + "/" + std::to_string(data.GameMaxLevels());
@@ -150,23 +145,23 @@ void MainMenuHandler::SelectLevel(int levelIndex) {
     GameData& data = GameData::Instance();
     data.SelectedMode = GameModes::Skincare;
     if (levelIndex > data.LevelIndex()) {
-        setActive(unlockLevel, true);
+        eng::SetActive(unlockLevel, true);
         unlockLevelInd = levelIndex;
         AdRequests::Current().ShowMRec();
         return;
     }
-    clickSound();
+    playOneShot(ClipType::UIClick);
     data.SelectedLevel = levelIndex;
     if (sceneLoader) sceneLoader->LoadScene(AllScenes::Game);
 }
 
 void MainMenuHandler::Play() {
-    clickSound();
+    playOneShot(ClipType::UIClick);
     if (sceneLoader) sceneLoader->LoadScene(AllScenes::Game);
 }
 
 void MainMenuHandler::UnlockLevel() {
-    clickSound();
+    playOneShot(ClipType::UIClick);
     AdRequests::Current().ShowRewarded(token_.guard([this] { OnUnlockLevelRewarded(); }), "LevelUnlock");
 }
 
@@ -209,10 +204,10 @@ void MainMenuHandler::SwapFirstLevel(int remoteValue) {
 
 void MainMenuHandler::showMode(GameModes mode) {
     const bool sorting = mode == GameModes::Sorting;
-    setActive(SortingLevels, sorting);
-    setActive(sortingBtnVisuals, sorting);
-    setActive(SkinLevels, !sorting);
-    setActive(skinBtnVisuals, !sorting);
+    eng::SetActive(SortingLevels, sorting);
+    eng::SetActive(sortingBtnVisuals, sorting);
+    eng::SetActive(SkinLevels, !sorting);
+    eng::SetActive(skinBtnVisuals, !sorting);
     scaleTo(sorting ? sortingBtnVisuals : skinBtnVisuals, kSelectedModeScale, kModeTweenSeconds);
     scaleTo(sorting ? skinBtnVisuals : sortingBtnVisuals, 1, kModeTweenSeconds);
 }
@@ -228,18 +223,15 @@ void MainMenuHandler::SwitchMode(int gameMode) {
     GameData::Instance().SelectedMode = mode;
     if (mode == GameModes::Sorting) {
         prefs().SetInt(notiPref, 1);
-        setActive(notiIcon, false);
+        eng::SetActive(notiIcon, false);
     }
-    clickSound();
+    playOneShot(ClipType::UIClick);
 }
 
 void MainMenuHandler::ZoomLevel(int levelInd) {
     resetSortingZoom();
     if (levelInd < 0 || levelInd >= static_cast<int>(AllSortingLevels.size())) return;
-    if (eng::GameObject* entry = AllSortingLevels[static_cast<std::size_t>(levelInd)]) {
-        eng::tween::kill(entry);
-        eng::tween::scale(entry->transform(), 1.075f, 0.5f).ease(eng::Ease::OutBounce);
-    }
+    scaleTo(AllSortingLevels[static_cast<std::size_t>(levelInd)], 1.075f, 0.5f, eng::Ease::OutBounce);
 }
 
 }  // namespace glowcare

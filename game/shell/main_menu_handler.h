@@ -111,7 +111,6 @@ private:
     void resetSortingZoom();
     void showAdFreeState(bool adFree);
     void styleTile(int index, int top);
-    static void clickSound();
 
     eng::LifeToken token_;
 };

@@ -4,6 +4,7 @@
 #include "engine/data/prefs.h"
 #include "game/level/ad_constants.h"
 #include "game/level/ad_requests.h"
+#include "game/level/level_audio.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/main_menu_handler.h"
 #include "game/shell/store_links.h"
@@ -11,18 +12,13 @@
 namespace glowcare {
 namespace {
 
-constexpr int kAdFreeRewards = 3;
 constexpr int kCoinsFlown = 15;
-
-void setActive(eng::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 }  // namespace
 
 void MainMenuHandler::OpenSettings(bool open) {
-    clickSound();
-    setActive(Settings, open);
+    playOneShot(ClipType::UIClick);
+    eng::SetActive(Settings, open);
     if (open) {
         AdRequests::Current().ShowMRec();
         return;
@@ -38,7 +34,7 @@ void MainMenuHandler::Music(bool on) {
 }
 
 void MainMenuHandler::OpenCoinsPanel(bool open) {
-    setActive(coinsPanel, open);
+    eng::SetActive(coinsPanel, open);
     if (open) AdRequests::Current().ShowMRec();
     else AdRequests::Current().HideMRec();
 }
@@ -46,7 +42,7 @@ void MainMenuHandler::OpenCoinsPanel(bool open) {
 void MainMenuHandler::OpenShop(bool open) {
     UpdateCoinsText();
     if (coinsAnim) coinsAnim->coinTarget = open ? coinTargetShopIcon : coinTargetMainMenuIcon;
-    setActive(Shop, open);
+    eng::SetActive(Shop, open);
     if (!open) AdRequests::Current().ShowInterstitial("Shop");
     AdRequests::Current().HideMRec();
 }
@@ -70,33 +66,33 @@ void MainMenuHandler::UpdateCoinsText() {
 }
 
 void MainMenuHandler::OpenRemoveAds(bool open) {
-    clickSound();
-    setActive(removeAds, open);
+    playOneShot(ClipType::UIClick);
+    eng::SetActive(removeAds, open);
     AdRequests::Current().HideMRec();
 }
 
 void MainMenuHandler::RemoveAdsForSession() {
-    clickSound();
+    playOneShot(ClipType::UIClick);
     AdRequests::Current().ShowRewarded(token_.guard([this] { OnRemoveAdsRewarded(); }), "RemoveSessionAds");
 }
 
 void MainMenuHandler::OnRemoveAdsRewarded() {
-    AdConstants::adCount += 1;
-    if (adCount) adCount->text = std::to_string(AdConstants::adCount) + "/" + std::to_string(kAdFreeRewards);
-    if (AdConstants::adCount < kAdFreeRewards) return;
-    setActive(removeAds, false);
+    const bool earned = AdConstants::countAdFreeReward();
+    if (adCount) adCount->text = AdConstants::adFreeProgressText();
+    if (!earned) return;
+    eng::SetActive(removeAds, false);
     showAdFreeState(true);
     AdConstants::RemoveAdsForSession();
 }
 
 void MainMenuHandler::showAdFreeState(bool adFree) {
-    setActive(bannerFooter, !adFree);
-    setActive(noAds ? noAds->gameObject() : nullptr, !adFree);
-    if (!adFree && adCount) adCount->text = std::to_string(AdConstants::adCount) + "/" + std::to_string(kAdFreeRewards);
+    eng::SetActive(bannerFooter, !adFree);
+    eng::SetActive(noAds ? noAds->gameObject() : nullptr, !adFree);
+    if (!adFree && adCount) adCount->text = AdConstants::adFreeProgressText();
 }
 
 void MainMenuHandler::ClosePanel(eng::GameObject* panel) {
-    setActive(panel, false);
+    eng::SetActive(panel, false);
     AdRequests::Current().HideMRec();
 }
 

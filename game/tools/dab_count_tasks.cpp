@@ -1,26 +1,13 @@
 #include "game/tools/dab_count_tasks.h"
 
-#include <functional>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/shape_colliders.h"
-#include "engine/tween/tween.h"
 #include "game/level/level_audio.h"
 #include "game/tools/dab_count_tools.h"
 
 namespace glowcare {
-namespace {
-
-/// Moves a holder to `to` and then acts; a missing holder acts at once.
-void slide(eng::Transform* holder, eng::Vec2 to, float seconds, eng::Ease ease, std::function<void()> then) {
-    if (!holder) return then();
-    eng::tween::move(holder, {to.x, to.y, 0}, seconds).ease(ease).onComplete(std::move(then));
-}
-
-}  // namespace
-
 // --- SanitizerController
 
 void SanitizerController::fields(eng::Fields<SanitizerController> f) {

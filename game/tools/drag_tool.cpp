@@ -4,25 +4,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "engine/data/prefs.h"
 #include "engine/input/pointer_event.h"
 #include "engine/tween/tween.h"
 #include "game/level/level_audio.h"
+#include "game/shell/audio_manager.h"
 #include "game/shell/haptic_manager.h"
 #include "game/tools/task_controller.h"
 
 namespace glowcare {
-
-namespace {
-
-/// The preference "Sound" reads 1 (a missing key is off).
-bool soundSwitchOn() {
-    auto* prefs = eng::world().system<eng::Prefs>();
-    return prefs && prefs->GetInt("Sound") == 1;
-}
-
-}  // namespace
 
 const char* firstMissing(std::initializer_list<RequiredRef> refs) {
     for (const RequiredRef& r : refs)
@@ -60,7 +49,7 @@ void DragTool::OnPointerDown(const eng::PointerEventData& e) {
     if ((traits_.pressGated && !canDrag) || !_cam || !wired_) return;
     offset = transform()->position() - pointerWorld(e);
     if (!traits_.quietPress) {
-        if (auto* haptics = HapticManager::Instance()) haptics->PlaySoftHaptics();
+        playSoftHaptic();
         playOneShot(ClipType::itemPick);
     }
     onPressed();
@@ -82,7 +71,7 @@ void DragTool::OnPointerDrag(const eng::PointerEventData& e) {
 void DragTool::startWorkingSound() {
     if (traits_.sound == WorkingSound::None || !workingSound) return;
     if (traits_.soundNeedsPlayAudio && !playAudio) return;
-    if (workingSound->isPlaying() || !soundSwitchOn()) return;
+    if (workingSound->isPlaying() || !AudioManager::soundOn()) return;
     if (traits_.sound == WorkingSound::Restart) workingSound->Play();
     else workingSound->PlayOneShot(workingSound->clip);
 }

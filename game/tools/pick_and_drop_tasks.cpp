@@ -11,18 +11,6 @@
 #include "game/tools/step_fade.h"
 
 namespace glowcare {
-namespace {
-
-void softHaptic() {
-    if (auto* haptics = HapticManager::Instance()) haptics->PlaySoftHaptics();
-}
-
-void successHaptic() {
-    if (auto* haptics = HapticManager::Instance()) haptics->PlaySuccesHaptics();
-}
-
-}  // namespace
-
 void dropPiece(eng::Component* piece) {
     if (!piece) return;
     if (auto* body = piece->GetComponent<eng::Rigidbody2D>()) body->bodyType = eng::RigidbodyType2D::Dynamic;
@@ -32,7 +20,7 @@ void dropPiece(eng::Component* piece) {
 bool PieceCounter::countPiece(int& count, int total) {
     count += 1;
     if (count < total || !closeOnce()) return false;
-    successHaptic();
+    playSuccessHaptic();
     return true;
 }
 
@@ -106,6 +94,7 @@ void TrashInteractor::OnTriggerEnter2D(eng::Collider2D& other) {
         pickedTrash += 1;
         if (dragTool) dragTool->PickTrash(true);
         StartRoutine(waitAndAct(waitTime, [this, copy] { drop(copy); }));
+        break;
     }
 }
 
@@ -130,7 +119,7 @@ void ClippedMass::hideBites() {
 }
 
 eng::Routine ClippedMass::clip() {
-    softHaptic();
+    playSoftHaptic();
     playOneShot(ClipType::massClipper);
     if (toolDrag) toolDrag->PlayAnimation();
     eng::SetActive(mass, false);
@@ -190,7 +179,7 @@ void InnerEarWax::ClipWax() {
     if (!closeOnce()) return;
     eng::SetActive(clipperAnimTool, true);
     if (anim) anim->setEnabled(true);
-    successHaptic();
+    playSuccessHaptic();
     StartRoutine(pullOut());
 }
 
@@ -215,8 +204,10 @@ void Nails::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!other.CompareTag("NailCutter") || isCutted) return;
     isCutted = true;
     nailCutterTool = other.gameObject()->GetComponentInParent<NailCutterDrag>();
-    if (!nailCutterTool) return;
-    softHaptic();
+    if (!nailCutterTool)
+        return eng::Log::error(gameObject()->path() + ": the collider '" + other.gameObject()->path() +
+                               "' tagged NailCutter has no NailCutterDrag; this nail tip stays uncut");
+    playSoftHaptic();
     nailCutterTool->PlayCuttingAnim();
     playOneShot(ClipType::nailCut);
     StartRoutine(waitAndAct(kCutDelay, [this] { dropCopy(); }));

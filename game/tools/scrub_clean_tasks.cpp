@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/shell/haptic_manager.h"
 #include "game/tools/scrub_clean_tools.h"
 
 namespace glowcare {
@@ -17,10 +16,6 @@ namespace {
 void layWhole(eng::ScratchSurface& s) {
     s.setMode(eng::ScratchMode::Erase);
     s.clearInstantly();
-}
-
-void playSuccessHaptic() {
-    if (auto* haptics = HapticManager::Instance()) haptics->PlaySuccesHaptics();
 }
 
 }  // namespace
@@ -63,9 +58,8 @@ void Wiper::onArrived() {
 
 void Wiper::CleanCarpet() {
     if (!closeOnce()) return;
-    playSuccessHaptic();
     if (shampo) shampo->fillInstantly();
-    slideOut();
+    closeWithHaptic();
 }
 
 void DandruffManager::onArrived() {

@@ -7,7 +7,7 @@
 
 namespace glowcare {
 
-bool allPast(std::initializer_list<const eng::ScratchSurface*> surfaces, float threshold) {
+bool allPast(std::initializer_list<eng::ScratchSurface*> surfaces, float threshold) {
     for (const eng::ScratchSurface* s : surfaces)
         if (!s || !(s->erased() > threshold)) return false;
     return true;
@@ -19,8 +19,7 @@ void fillAll(std::initializer_list<eng::ScratchSurface*> surfaces) {
 }
 
 bool finishWhenPast(DragTool& tool, std::initializer_list<eng::ScratchSurface*> surfaces, float threshold) {
-    for (const eng::ScratchSurface* s : surfaces)
-        if (!s || !(s->erased() > threshold)) return false;
+    if (!allPast(surfaces, threshold)) return false;
     fillAll(surfaces);
     tool.canDrag = false;
     return true;

@@ -17,7 +17,8 @@ class DragTool;
 constexpr float kProgressFollowSeconds = 0.01f;
 
 /// Every surface's erase progress is above `threshold`.
-bool allPast(std::initializer_list<const eng::ScratchSurface*> surfaces, float threshold);
+/// (The list holds the tools' own non-const pointers so finishWhenPast can hand its list on.)
+bool allPast(std::initializer_list<eng::ScratchSurface*> surfaces, float threshold);
 /// Each surface wiped completely (its covering sprite disappears at once).
 void fillAll(std::initializer_list<eng::ScratchSurface*> surfaces);
 /// The usual check: when every surface is past `threshold` they are wiped, the tool locks, and the

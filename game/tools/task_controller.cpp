@@ -21,16 +21,14 @@ void TaskController::slideIn() {
         eng::Log::error(gameObject()->path() + ": the task controller has no holder to slide in");
         return;
     }
-    eng::tween::move(holder, {destPos.x, destPos.y, 0}, kSlideInSeconds)
-        .ease(eng::Ease::OutBack)
-        .onComplete([this] { onArrived(); });
+    slide(holder, destPos, kSlideInSeconds, eng::Ease::OutBack, [this] { onArrived(); });
 }
 
-void TaskController::slideOut() {
-    if (!holder) return report();
-    eng::tween::move(holder, {initPos.x, initPos.y, 0}, kSlideOutSeconds)
-        .ease(eng::Ease::InBack)
-        .onComplete([this] { report(); });
+void TaskController::slideOut() { slide(holder, initPos, kSlideOutSeconds, eng::Ease::InBack, [this] { report(); }); }
+
+void TaskController::slide(eng::Transform* target, eng::Vec2 to, float seconds, eng::Ease ease, std::function<void()> then) {
+    if (!target) return then();
+    eng::tween::move(target, {to.x, to.y, 0}, seconds).ease(ease).onComplete(std::move(then));
 }
 
 bool TaskController::closeOnce() {
@@ -40,15 +38,12 @@ bool TaskController::closeOnce() {
 }
 
 void TaskController::closeWithHaptic() {
-    if (auto* haptics = HapticManager::Instance()) haptics->PlaySuccesHaptics();
+    playSuccessHaptic();
     slideOut();
 }
 
 void TaskController::bringHome(std::function<void()> then) {
-    if (!holder) return then();
-    eng::tween::move(holder, {destPos.x, destPos.y, 0}, kSlideOutSeconds)
-        .ease(eng::Ease::OutBack)
-        .onComplete(std::move(then));
+    slide(holder, destPos, kSlideOutSeconds, eng::Ease::OutBack, std::move(then));
 }
 
 void TaskController::report() {

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/data/fields.h"
+#include "engine/tween/ease.h"
 #include "game/level/level_tasks_manager.h"
 
 namespace glowcare {
@@ -48,6 +49,8 @@ protected:
     void report();
     /// Slides the holder in from where it stands to destPos, then onArrived.
     void slideIn();
+    /// Moves `target` to `to` and then acts; a missing target acts at once.
+    void slide(eng::Transform* target, eng::Vec2 to, float seconds, eng::Ease ease, std::function<void()> then);
     /// The task's preparation once the holder is in place.
     virtual void onArrived() {}
 

@@ -27,6 +27,18 @@ TEST_F(AdConstantsTest, RemoveAdsForSessionHidesTheAdsAndReportsIt) {
     EXPECT_EQ(design[0]["eventId"], "RemoveAdsForSession");
 }
 
+TEST_F(AdConstantsTest, TheThirdRewardedViewEarnsTheAdFreePeriod) {
+    using glowcare::AdConstants;
+    AdConstants::ResetToDefaults();
+    EXPECT_EQ(AdConstants::adFreeProgressText(), "0/3");
+    const std::pair<bool, const char*> views[] = {{false, "1/3"}, {false, "2/3"}, {true, "3/3"}};
+    for (const auto& [earned, text] : views) {
+        EXPECT_EQ(AdConstants::countAdFreeReward(), earned) << text;
+        EXPECT_EQ(AdConstants::adFreeProgressText(), text);
+    }
+    AdConstants::ResetToDefaults();
+}
+
 TEST_F(AdConstantsTest, ResetToDefaultsRestoresTheLaunchValues) {
     glowcare::AdConstants::adCount = 3;
     glowcare::AdConstants::AdPriority = "Interstitial";

@@ -124,6 +124,19 @@ TEST_F(MainMenuTest, SwitchingToSortingShowsItsListAndHidesTheNewMarkerForGood) 
     EXPECT_FALSE(active(menu->notiIcon));
 }
 
+TEST_F(MainMenuTest, ZoomingAnotherSortingLevelSettlesTheLastOneBackToNormalSize) {
+    visit();
+    for (const char* name : {"Sorting1", "Sorting2", "Sorting3"}) menu->AllSortingLevels.push_back(tw.create(name));
+    const auto scaleOf = [&](int i) { return menu->AllSortingLevels[static_cast<std::size_t>(i)]->transform()->localScale().x; };
+    menu->ZoomLevel(1);
+    tw.run(0.2f);  // its zoom is still under way
+    menu->ZoomLevel(2);
+    tw.run(1);
+    EXPECT_FLOAT_EQ(scaleOf(0), 1);
+    EXPECT_FLOAT_EQ(scaleOf(1), 1) << "the earlier zoom does not outlast the reset";
+    EXPECT_NEAR(scaleOf(2), 1.075f, 1e-4f);
+}
+
 TEST_F(MainMenuTest, TheAdFreeOfferCountsRewardsFromEveryScreenAndGrantsTheThird) {
     AdConstants::adCount = 1;  // one earned on a level screen
     visit();

@@ -129,6 +129,23 @@ TEST_F(PickAndDropTest, TrashIsPickedOneAtATimeDroppedAndFadedAndTheTaskClosesAf
     EXPECT_EQ(s.haptics("Selection"), 0) << "trash picking has no success haptic";
 }
 
+TEST_F(PickAndDropTest, APieceIsTakenIntoOneHeldCopyEvenWhenTwoShareItsName) {
+    Json task = trashTask();
+    Json& tool = task["children"].back();
+    tool["children"].push_back(sprite("heldLeaf2", false, Json::array({kinematicBody()}), "leaf"));
+    tool["children"][0]["components"][1]["trashObj"].push_back("#heldLeaf2");
+    s.load(task);
+    s.run(0.6f);
+    auto* interactor = s.get<glowcare::TrashInteractor>("Level/Task/tool/Tip");
+    ASSERT_EQ(interactor->trashObj.size(), 3u);
+
+    tipTo({0, 2, 0});
+    EXPECT_EQ(interactor->pickedTrash, 1);
+    EXPECT_EQ(s.played("sounds/dirt", true), 1);
+    EXPECT_TRUE(interactor->trashObj[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(interactor->trashObj[2]->gameObject()->activeSelf()) << "the first match takes the piece";
+}
+
 Json massTask() {
     Json masses = Json::array();
     for (auto [id, x] : {std::pair{"m1", -1.0f}, {"m2", 1.0f}}) {
@@ -300,6 +317,21 @@ TEST_F(PickAndDropTest, NailTipsAreCutIntoFadingCopiesAndCountedAtOnce) {
     EXPECT_EQ(s.haptics("Selection"), 1);
     s.run(0.8f);
     EXPECT_EQ(s.reports(), 1);
+}
+
+TEST_F(PickAndDropTest, ANailCutterTaggedColliderWithoutTheToolIsLoggedAndCutsNothing) {
+    s.tw.writeContent("templates/test/cut_nail.json", R"({"version":1,"root":{"name":"CutNail","components":[
+        {"type":"SpriteRenderer","sprite":"art/test/tool"},{"type":"DroppingNail"}]}})");
+    Json stray = {{"name", "Stray"}, {"tag", "NailCutter"}, {"position", {-4, -6}}, {"components", {trigger(0.2f)}}};
+    s.load(nailTask(), Json::array({stray}));
+    s.run(0.6f);
+    s.object("Stray")->transform()->setPosition({-1, 2, 0});
+    s.tw.step(2);
+    EXPECT_TRUE(s.log.contains(eng::LogLevel::Error, "has no NailCutterDrag"));
+    EXPECT_EQ(s.played("sounds/clip", true), 0);
+    s.run(0.8f);
+    EXPECT_TRUE(active("Level/Task/n1")) << "nothing is cut";
+    EXPECT_EQ(s.get<glowcare::NailCutterController>("Level/Task")->cuttedNailCount, 0);
 }
 
 }  // namespace
