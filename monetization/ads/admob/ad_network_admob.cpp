@@ -2,6 +2,7 @@
 
 #include "monetization/sdk/logger_service.h"
 #include "monetization/sdk/outside_services.h"
+#include "monetization/sdk/thread_dispatcher.h"
 
 namespace ov {
 
@@ -14,8 +15,11 @@ void AdNetworkAdmob::Initialize(const std::string&, std::function<void()> onInit
     IAdmobClient& admob = OutsideServices::admob();
     admob.SetiOSAppPauseOnBackground(true);
     admob.SetRaiseAdEventsOnMainThread(false);
+    // The completion arrives on a library thread; the immersive start-up is a client call.
     admob.Initialize([weak = weak_from_this()] {
-        if (auto self = weak.lock()) self->HandleInitCompleteAction();
+        ThreadDispatcher::Enqueue([weak] {
+            if (auto self = weak.lock()) self->HandleInitCompleteAction();
+        });
     });
     Message::Log(Tag::Admob, "Initializing...");
 }

@@ -16,7 +16,7 @@ public:
     static const std::vector<std::string> TestDeviceIds;
 
     void Initialize(const std::string& appID, std::function<void()> onInitialized) override;
-    /// Any thread.
+    /// Main thread.
     void HandleInitCompleteAction();
 
 private:

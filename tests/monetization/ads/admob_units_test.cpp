@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <thread>
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "monetization/ads/absent_ad_clients.h"
 #include "monetization/ads/admob/ad_network_admob.h"
 #include "monetization/ads/admob/admob_immersive.h"
 #include "monetization/ads/admob/admob_revenue.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/monetization_services.h"
+#include "monetization/sdk/outside_services.h"
 #include "support/ads_fixture.h"
 
 namespace {
@@ -164,5 +168,49 @@ TEST_F(AdmobUnitsTest, ImmersiveAdsAreLaidOutDownTheHostCanvasWithAPlainRequest)
     EXPECT_EQ(ys, (std::vector<float>{1503, 3163, 4823, 6483}));
     EXPECT_TRUE(shown("MenuCanvas/ImmersiveAdHolder/ImmersiveAd"));
 }
+
+/// Keeps the start-up completion for the test to raise, and notes the thread of the immersive start-up.
+class StartWatchingAdmob : public ov::AbsentAdmob {
+public:
+    std::function<void()> onInitComplete;
+    std::optional<std::thread::id> immersiveThread;
+    void Initialize(std::function<void()> done) override { onInitComplete = std::move(done); }
+    void InitializeImmersive(std::function<void()>) override { immersiveThread = std::this_thread::get_id(); }
+};
+
+struct AdmobStartCase {
+    const char* name;
+    bool networkAlive;  // still there when the main thread drains
+};
+
+class AdmobStart : public testing_support::SdkFixture, public testing::WithParamInterface<AdmobStartCase> {};
+
+TEST_P(AdmobStart, FinishesOnTheMainThreadAndOnlyWhileTheNetworkLives) {
+    installServices();
+    startRuntime();
+    auto admob = std::make_shared<StartWatchingAdmob>();
+    ov::OutsideServiceSet set = host->serviceSet();
+    set.admob = admob;
+    ov::OutsideServices::install(set);
+    auto network = std::make_shared<ov::AdNetworkAdmob>();
+    std::optional<std::thread::id> initialisedThread;
+    network->Initialize("", [&] { initialisedThread = std::this_thread::get_id(); });
+    ASSERT_TRUE(admob->onInitComplete);
+
+    std::thread library([&] { admob->onInitComplete(); });
+    library.join();
+    EXPECT_FALSE(admob->immersiveThread) << "nothing from the library's thread";
+    EXPECT_FALSE(initialisedThread);
+    if (!GetParam().networkAlive) network.reset();
+    tw.step();
+    const auto expected = GetParam().networkAlive ? std::optional(std::this_thread::get_id()) : std::nullopt;
+    EXPECT_EQ(admob->immersiveThread, expected);
+    EXPECT_EQ(initialisedThread, expected);
+    EXPECT_EQ(log.contains("[Admob] Successfully initialized"), GetParam().networkAlive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifetimes, AdmobStart,
+                         testing::Values(AdmobStartCase{"Alive", true}, AdmobStartCase{"GoneMeanwhile", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
