@@ -49,6 +49,7 @@ bool ApplovinBanner::HasBanner() {
 }
 
 void ApplovinBanner::LoadBanner() {
+    if (IsAdUnitEmpty()) return;
     if (isLoading) {
         Message::LogWarning(Tag::Applovin, "BANNER IS ALREADY LOADING");
         return;
@@ -87,12 +88,15 @@ void ApplovinBanner::OnLoadFailed(const std::string& message) {
 }
 
 void ApplovinBanner::ShowBanner() {
+    if (IsAdUnitEmpty()) return;
     Message::Log(Tag::Applovin, "BANNER IS SHOWING");
     _isBannerActive = true;
     OutsideServices::max().ShowBanner(adUnitId);
 }
 
 void ApplovinBanner::HideBanner() {
+    // AdsManager hides every network's banner, MAX's too when it never started.
+    if (IsAdUnitEmpty()) return;
     Message::Log(Tag::Applovin, "BANNER IS HIDDEN");
     _isBannerActive = false;
     OutsideServices::max().HideBanner(adUnitId);

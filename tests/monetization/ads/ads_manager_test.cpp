@@ -142,6 +142,42 @@ TEST_F(AdsManagerTest, ALateAppLovinBannerTakesOverFromTheCollapsibleBanner) {
     EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "HideBanner, Status = false"));
 }
 
+struct MaxOffCase {
+    const char* name;
+    int memoryMB;
+    bool initSuccess;
+};
+
+class MaxNeverStarted : public AdsManagerTest, public testing::WithParamInterface<MaxOffCase> {};
+
+TEST_P(MaxNeverStarted, GetsNoBannerCallsWhileAdmobServesBanners) {
+    auto config = fastConfig();
+    config.memoryMB = GetParam().memoryMB;
+    config.ads.max.initSuccess = GetParam().initSuccess;
+    launch(config);
+    startAds();
+    ASSERT_FALSE(AdsManager::adNetworks.at(0)->IsInitialized());
+    Ads::ShowBanner();
+    ASSERT_TRUE(runUntil([&] { return shown("AdmobCollapsibleBannerAdCanvas"); }, 1));
+    Ads::ShowBanner();
+    Ads::HideBanner();
+    // Whatever still reaches the idle MAX banner stays with it.
+    ov::BannerAdUnit& maxBanner = *AdsManager::adNetworks.at(0)->GetAdType<ov::BannerAdUnit>();
+    EXPECT_FALSE(maxBanner.HasBanner());
+    maxBanner.ShowBanner();
+    maxBanner.HideBanner();
+    maxBanner.DestroyBanner();
+    EXPECT_FALSE(maxBanner.IsBannerActive());
+    tw.step(2);
+    for (const char* call : {"CreateBanner", "Load", "Show", "Hide"})
+        for (auto& r : recorded("Max", call)) EXPECT_NE(r["format"], "Banner") << call;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, MaxNeverStarted,
+                         testing::Values(MaxOffCase{"OffOnA2GBDevice", 2048, true},
+                                         MaxOffCase{"FailedStartUp", 4096, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AdsManagerTest, ResumingWithNothingWantedShowsNothing) {
     launch(fastConfig());
     startAds();
