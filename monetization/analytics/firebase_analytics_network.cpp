@@ -21,7 +21,11 @@ void FirebaseAnalyticsNetwork::Initialize() {
 }
 
 void FirebaseAnalyticsNetwork::OnDependencyStatus(DependencyStatus status) {
-    if (status != DependencyStatus::Available) return;
+    if (status != DependencyStatus::Available) {
+        Message::LogError(Tag::Firebase, std::string("Could not resolve all Firebase dependencies: ") +
+                                             firebaseDependencyStatusName(status));
+        return;
+    }
     Message::Log(Tag::Firebase, "Successfully initialized");
     OutsideServices::firebaseAnalytics().SetAnalyticsCollectionEnabled(true);
     Message::Log(Tag::Firebase, "Analytics collection enabled");

@@ -21,6 +21,13 @@ enum class DependencyStatus {
     UnavailableOther
 };
 
+constexpr const char* firebaseDependencyStatusName(DependencyStatus s) {
+    constexpr const char* names[] = {"Available",           "UnavailableDisabled",   "UnavailableInvalid",
+                                     "UnavailableMissing",  "UnavailablePermission", "UnavailableUpdaterequired",
+                                     "UnavailableUpdating", "UnavailableOther"};
+    return names[static_cast<int>(s)];
+}
+
 class IFirebaseAppClient {
 public:
     virtual ~IFirebaseAppClient() = default;

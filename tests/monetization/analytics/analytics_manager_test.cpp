@@ -103,7 +103,7 @@ TEST(FirebaseParameterConversionTest, ByValueType) {
 
 class FirebaseDownTest : public testing_support::SdkFixture {};
 
-TEST_F(FirebaseDownTest, UnavailableDependenciesLeaveFirebaseDownSilently) {
+TEST_F(FirebaseDownTest, UnavailableDependenciesLeaveFirebaseDownAndSayWhy) {
     services::ServicesConfig config;
     config.dependencies = ov::DependencyStatus::UnavailableMissing;
     installServices(config);
@@ -112,6 +112,8 @@ TEST_F(FirebaseDownTest, UnavailableDependenciesLeaveFirebaseDownSilently) {
     tw.run(1);
     EXPECT_FALSE(AnalyticsManager::IsNetworkInitialized<ov::FirebaseAnalyticsNetwork>());
     EXPECT_FALSE(log.contains("[Firebase] Successfully initialized"));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error,
+                             "[Firebase] Could not resolve all Firebase dependencies: UnavailableMissing"));
     AnalyticsManager::SendEvent("Level", ov::BoxedMap{{"n", 1}});
     EXPECT_TRUE(calls({"FirebaseAnalytics", "FirebaseRemoteConfig"}).empty());
     EXPECT_EQ(recorded("AppMetrica", "ReportEvent").size(), 1u);
