@@ -9,16 +9,20 @@ namespace ov {
 namespace detail {
 
 bool readConfigurationInto(const std::string& resourcePath, const eng::FieldTable& table, void* record) {
-    auto json = eng::World::current().require<eng::Resources>().json(resourcePath);
+    const std::string file = "resources/" + resourcePath + ".json";
+    std::string error;
+    // Read by file, not as a record, so a missing or broken asset is logged once, here.
+    auto json = eng::World::current().require<eng::Resources>().jsonFile(file, &error);
     if (!json) {
-        Message::LogError(Tag::SDK, "Configuration '" + resourcePath + "' is missing or not valid JSON; using its defaults");
+        Message::LogError(Tag::SDK, "Configuration '" + resourcePath +
+                                        "' is missing or not valid JSON; using its defaults (" + error + ")");
         return false;
     }
     if (!json->is_object()) {
         Message::LogError(Tag::SDK, "Configuration '" + resourcePath + "' is not a JSON object; using its defaults");
         return false;
     }
-    eng::LoadContext ctx("resources/" + resourcePath + ".json", nullptr, nullptr);
+    eng::LoadContext ctx(file, nullptr, nullptr);
     try {
         table.read(record, *json, ctx, {"version"});
     } catch (const eng::LoadError& e) {

@@ -41,12 +41,15 @@ TEST(ConfigurationLoadTest, ABrokenOrMissingAssetGivesTheDefaultsAndSaysWhy) {
     struct Case {
         const char* content;  // nullptr: no such asset
         const char* logged;
+        const char* why;
     };
     const Case cases[] = {
-        {nullptr, "Configuration 'Configurations/Absent' is missing or not valid JSON; using its defaults"},
-        {"{not json", "Configuration 'Configurations/Absent' is missing or not valid JSON; using its defaults"},
-        {R"({"version": 1, "AutoInitialize": "yes"})", "field 'AutoInitialize': expected true or false"},
-        {R"({"version": 1, "AutoInitialise": true})", "field 'AutoInitialise': unknown field"},
+        {nullptr, "Configuration 'Configurations/Absent' is missing or not valid JSON; using its defaults",
+         "(file not found: resources/Configurations/Absent.json)"},
+        {"{not json", "Configuration 'Configurations/Absent' is missing or not valid JSON; using its defaults",
+         "(not valid JSON: "},
+        {R"({"version": 1, "AutoInitialize": "yes"})", "field 'AutoInitialize': expected true or false", ""},
+        {R"({"version": 1, "AutoInitialise": true})", "field 'AutoInitialise': unknown field", ""},
     };
     for (auto& c : cases) {
         testing_support::TestWorld world;
@@ -54,6 +57,10 @@ TEST(ConfigurationLoadTest, ABrokenOrMissingAssetGivesTheDefaultsAndSaysWhy) {
         eng::LogCapture capture;
         EXPECT_FALSE(LoadConfiguration<SDKConfiguration>("Configurations/Absent").AutoInitialize) << c.logged;
         EXPECT_TRUE(capture.contains(eng::LogLevel::Error, c.logged)) << c.logged;
+        EXPECT_TRUE(capture.contains(eng::LogLevel::Error, c.why)) << c.logged;
+        int errors = 0;
+        for (auto& line : capture.lines()) errors += line.level == eng::LogLevel::Error;
+        EXPECT_EQ(errors, 1) << "said once: " << c.logged;
     }
 }
 
