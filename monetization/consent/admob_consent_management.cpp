@@ -30,10 +30,7 @@ std::function<void(const UmpError&)> AdmobConsentManagement::onMainThread(std::f
 void AdmobConsentManagement::Initialize(const ConsentConfiguration& settings, std::function<void(const std::string&)> onComplete) {
     consentSettings = settings;
     ++session_;
-    gathered_ = false;
-    m_OnComplete = {std::move(onComplete), [this](const std::string&) {
-                        if (gathered_) MonetizationPreferences::HasUserConsent.Set(true);
-                    }};
+    m_OnComplete = {std::move(onComplete)};
     MonetizationRuntime::OnAppFocus.remove(focusSubscription_);
     focusSubscription_ = MonetizationRuntime::OnAppFocus.add([this](bool hasFocus) { FreezeTimeScaleOnConsentShow(hasFocus); });
     OutsideServices::ump().Update(GetRequestParameters(settings.Geography != DebugGeography::Disabled),
@@ -67,7 +64,7 @@ void AdmobConsentManagement::OnConsentFormDismissed(const UmpError& error) {
 void AdmobConsentManagement::Complete(const std::string& response, bool gathered) {
     // A form that never took the focus must not freeze a later, unrelated loss of focus.
     tryingToLoadAndShowConsent = false;
-    gathered_ = gathered;
+    if (gathered) MonetizationPreferences::HasUserConsent.Set(true);
     auto handlers = std::move(m_OnComplete);
     m_OnComplete.clear();
     for (auto& handler : handlers)
@@ -139,7 +136,6 @@ void AdmobConsentManagement::reset() {
     focusSubscription_ = 0;
     m_OnComplete.clear();
     tryingToLoadAndShowConsent = false;
-    gathered_ = false;
     lastTimeScale = 1;
     consentSettings = {};
 }

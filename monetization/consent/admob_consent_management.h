@@ -48,7 +48,6 @@ private:
     std::function<void(const UmpError&)> onMainThread(std::function<void(const UmpError&)> work);
 
     HandlerId focusSubscription_ = 0;
-    bool gathered_ = false;
     unsigned session_ = 0;
 };
 
