@@ -1,9 +1,5 @@
 #include "monetization/ads/ad_network_controller.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "engine/core/log.h"
 #include "monetization/sdk/logger_service.h"
 #include "monetization/sdk/monetization_preferences.h"
@@ -40,11 +36,7 @@ void AdNetworkController::OnCompelete() {
 }
 
 void AdNetworkController::warnMissing(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    eng::Log::warning("No ad found for type : " + name);
+    eng::Log::warning("No ad found for type : " + readableTypeName(type));
 }
 
 }  // namespace ov

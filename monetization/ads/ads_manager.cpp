@@ -74,7 +74,7 @@ void AdsManager::Initialize(const AdUnitsConfiguration& adUnits) {
     flag = false;
     TestAds = adUnits.TestAds;
     auto applovin = std::make_shared<AdNetworkController>(
-        std::vector<std::shared_ptr<AdUnit>>{std::make_shared<ApplovinInterstitial>(true), std::make_shared<ApplovinRewarded>(true),
+        std::vector<std::shared_ptr<AdUnit>>{std::make_shared<ApplovinInterstitial>(), std::make_shared<ApplovinRewarded>(true),
                                              std::make_shared<ApplovinAppopen>(), std::make_shared<ApplovinBanner>(),
                                              std::make_shared<ApplovinMRec>()},
         std::make_shared<AdNetworkAppLovin>(), adUnits.Applovin);

@@ -5,10 +5,7 @@
 namespace ov {
 
 void RewardedAdAdapter::CallRewardedAd() {
-    AdsManager::ShowRewarded(PlacementName, life_.guard([this] {
-                                 if (!OnRewardComplete.calls.empty() || OnRewardComplete.listenerCount() > 0)
-                                     OnRewardComplete.Invoke();
-                             }));
+    AdsManager::ShowRewarded(PlacementName, life_.guard([this] { OnRewardComplete.Invoke(); }));
 }
 
 }  // namespace ov

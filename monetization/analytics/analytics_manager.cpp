@@ -67,10 +67,7 @@ void AnalyticsManager::SendAppMetricaEvent(const std::string& eventName, const s
 
 void AnalyticsManager::ReportAdRevenue(const AdRevenueInfo& adRevenueInfo) {
     if (!Initialized()) return;
-    for (auto& n : state().revenue) {
-        AdRevenueInfo copy = adRevenueInfo;
-        n->ReportAdRevenue(copy);
-    }
+    for (auto& n : state().revenue) n->ReportAdRevenue(adRevenueInfo);
 }
 
 void AnalyticsManager::reset() {

@@ -1,6 +1,7 @@
 #include "monetization/consent/privacy_policy_panel.h"
 
 #include "engine/core/world.h"
+#include "monetization/sdk/boxed.h"
 #include "monetization/sdk/monetization_debugger.h"
 #include "monetization/sdk/monetization_initialize_on_load.h"
 #include "monetization/sdk/monetization_preferences.h"
@@ -25,7 +26,7 @@ void forgetHandlers() {
 }
 
 void reportToAppMetrica(const char* state) {
-    OutsideServices::appMetrica().ReportEvent("Monetization", std::string("{\"PrivacyPolicy\":\"") + state + "\"}");
+    OutsideServices::appMetrica().ReportEvent("Monetization", toJson(BoxedMap{{"PrivacyPolicy", state}}).dump());
 }
 
 void raiseAndForget() {

@@ -20,7 +20,6 @@ struct PanelState {
     eng::GameObject* panelObject = nullptr;
     const eng::Component* panelComponent = nullptr;
     std::optional<InternetPanelConfiguration> configuration;
-    HandlerId retrySubscription = 0;
 };
 
 PanelState& state() {
@@ -46,7 +45,7 @@ void createPanel() {
         return;
     }
     object->configuration = config;
-    state().retrySubscription = object->OnRetryButtonClickedEvent.add(&InternetPanelManager::OnRetryButtonClicked);
+    object->OnRetryButtonClickedEvent.add(&InternetPanelManager::OnRetryButtonClicked);
     world.DontDestroyOnLoad(panel);
     state().panelObject = panel;
     state().panelComponent = object;

@@ -13,18 +13,6 @@ namespace ov {
 namespace {
 constexpr std::size_t kInitialCapacity = 16;
 
-const char* typeNameOf(TypeCode code) {
-    switch (code) {
-        case TypeCode::Boolean: return "bool";
-        case TypeCode::Int32: return "int";
-        case TypeCode::Int64: return "long";
-        case TypeCode::Single: return "float";
-        case TypeCode::Double: return "double";
-        case TypeCode::String: return "string";
-    }
-    return "?";
-}
-
 Boxed zeroOf(TypeCode code) {
     switch (code) {
         case TypeCode::Boolean: return false;
@@ -37,7 +25,7 @@ Boxed zeroOf(TypeCode code) {
     return {};
 }
 
-bool holds(const Boxed& value, TypeCode code) { return value.typeName() == std::string(typeNameOf(code)); }
+bool holds(const Boxed& value, TypeCode code) { return value.value().index() == zeroOf(code).value().index(); }
 
 Boxed readFirebase(IFirebaseRemoteConfigClient& client, const std::string& key, TypeCode code) {
     switch (code) {
@@ -143,7 +131,7 @@ RemoteValue<Boxed> FirebaseRemoteConfigService::GetBoxedRemoteValue(const std::s
             return result;
         }
         Message::LogError(Tag::Firebase, "RemoteValue of key '" + key + "' is registered as " + local->typeName() +
-                                             ", not read as " + typeNameOf(code));
+                                             ", not read as " + zeroOf(code).typeName());
     }
     logRead("3rd", key, result);
     return result;

@@ -11,14 +11,6 @@
 namespace ov {
 namespace {
 
-std::string typeNameOf(const std::exception& e) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : typeid(e).name();
-    std::free(demangled);
-    return name;
-}
-
 struct LoggerSlot {
     std::mutex mutex;
     std::shared_ptr<ILoggerService> logger = std::make_shared<MonetizationLoggerAndroid>();
@@ -31,10 +23,18 @@ LoggerSlot& slot() {
 
 }  // namespace
 
+std::string readableTypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
 std::string formatLogLine(Tag tag, const std::string& message) { return std::string("[") + tagName(tag) + "] " + message; }
 
 std::string formatException(const std::exception& e) {
-    return std::string("Exception > Message : ") + e.what() + ", StackTrace : thrown as " + typeNameOf(e);
+    return std::string("Exception > Message : ") + e.what() + ", StackTrace : thrown as " + readableTypeName(typeid(e));
 }
 
 void MonetizationLoggerAndroid::Log(Tag tag, const std::string& message) {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "monetization/sdk/tag.h"
 
@@ -17,6 +18,8 @@ public:
     virtual void LogException(Tag tag, const std::exception& e) = 0;
 };
 
+/// A type's name as written in the source ("ov::MRecAdUnit"), or the compiler's when it cannot be read back.
+std::string readableTypeName(const std::type_info& type);
 /// The "[{0}] {1}" text of one line.
 std::string formatLogLine(Tag tag, const std::string& message);
 /// The "Exception > Message : ..., StackTrace : ..." text of an exception (the trace names its type).

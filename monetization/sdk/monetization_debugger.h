@@ -11,8 +11,7 @@ public:
     int logsCount = 0;
     float width = 0.2f;
     float height = 0.25f;
-    eng::Rect topMid, bottomLeft, bottomRight;
-    eng::Color transparent{1, 1, 1, 0};
+    eng::Rect bottomRight;
 
     void Awake() override;
     void Start() override;

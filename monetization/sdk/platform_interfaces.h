@@ -65,6 +65,7 @@ enum class AppState { Background, Foreground };
 constexpr const char* appStateName(AppState s) { return s == AppState::Foreground ? "Foreground" : "Background"; }
 
 /// The ad library's application-state notifier (the app went to the background or came back).
+/// Handlers are called on the main thread, so they may show an ad directly.
 class IAppStateNotifier {
 public:
     virtual ~IAppStateNotifier() = default;

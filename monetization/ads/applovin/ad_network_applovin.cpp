@@ -4,6 +4,7 @@
 #include "engine/platform/device.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/remote/remote_config_manager.h"
+#include "monetization/sdk/boxed.h"
 #include "monetization/sdk/logger_service.h"
 #include "monetization/sdk/monetization_constants.h"
 #include "monetization/sdk/outside_services.h"
@@ -41,10 +42,9 @@ void AdNetworkAppLovin::OnSdkInitialized(const MaxSdkConfiguration& configuratio
         Message::LogError(Tag::Applovin, "MAX reported a failed start-up; AppLovin ads stay off for this session");
     }
     CountryFound = !configuration.CountryCode.empty();
-    const std::string json = std::string("{\"Applovin\":{\"Initialized\":") +
-                             (configuration.IsSuccessfullyInitialized ? "true" : "false") +
-                             ",\"CountryFound\":" + (CountryFound ? "true" : "false") + "}}";
-    OutsideServices::appMetrica().ReportEvent("Monetization", json);
+    const BoxedMap report{{"Applovin", BoxedMap{{"Initialized", configuration.IsSuccessfullyInitialized},
+                                                {"CountryFound", CountryFound.load()}}}};
+    OutsideServices::appMetrica().ReportEvent("Monetization", toJson(report).dump());
 }
 
 }  // namespace ov

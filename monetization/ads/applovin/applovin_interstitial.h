@@ -7,8 +7,6 @@ namespace ov {
 
 class ApplovinInterstitial : public IntersitialAdUnit {
 public:
-    explicit ApplovinInterstitial(bool requestAdOnFail) : requestAdOnFail(requestAdOnFail) {}
-    bool requestAdOnFail;
     int retryAttempt = 0;
 
     void Initialize(const std::string& id) override;

@@ -64,7 +64,7 @@ TEST_F(RevenueTotalTest, PaidEventsFromTwoLibraryThreadsLoseNoIncrement) {
     set.max = max;
     set.admob = admob;
     ov::OutsideServices::install(set);
-    auto interstitial = std::make_shared<ov::ApplovinInterstitial>(true);
+    auto interstitial = std::make_shared<ov::ApplovinInterstitial>();
     interstitial->Initialize("max-inter");
     auto banner = std::make_shared<ov::AdmobBanner>();
     banner->Initialize("admob-banner");
