@@ -1,7 +1,6 @@
 #include "engine/render/sprite_prefetch.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -19,16 +18,18 @@ struct Picture {
     std::string path;  // the sprite's content path
     std::filesystem::path file;
     std::uintmax_t bytes = 0;
-    std::shared_ptr<Image> image;  // written by the worker that decodes it
+    std::shared_ptr<Image> image;  // written by the thread that decodes it
+    bool claimed = false;          // a thread is decoding it or has; guarded by the batch's mutex
     bool done = false;             // guarded by the batch's mutex
 };
 
-/// Pictures decoding on worker threads, largest first, each taken by whichever thread is free. The
+/// Pictures decoding on worker threads, largest first, each claimed by whichever thread is free. The
 /// thread that makes the batch decodes the largest itself before it goes on to build: that one takes
 /// longest, so the build would end up waiting for it anyway.
 class DecodeBatch {
 public:
     explicit DecodeBatch(std::vector<Picture> pictures) : pictures_(std::move(pictures)) {
+        pictures_[0].claimed = true;
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
         // Four at most: each worker holds a whole inflated picture while it decodes, and phones have
         // little memory to spare; more threads gain almost nothing once the largest picture is taken.
@@ -36,7 +37,7 @@ public:
         try {
             for (std::size_t i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
         } catch (const std::system_error&) {
-            // No more threads to be had: those running, and waiters (see take), share the rest.
+            // No more threads to be had: those running, and callers of take, share the rest.
         }
         decode(0);
     }
@@ -49,31 +50,32 @@ public:
     std::size_t size() const { return pictures_.size(); }
     const std::string& path(std::size_t i) const { return pictures_[i].path; }
 
-    /// The decoded picture (nullptr if it failed), once it is ready.
+    /// The decoded picture (nullptr if it failed), once it is ready. A picture no thread has started
+    /// yet the caller decodes itself; it never takes on another, which could be far larger.
     std::shared_ptr<Image> take(std::size_t i) {
-        // Rather than wait idle, the caller decodes what no worker has started yet.
-        for (;;) {
-            {
-                std::lock_guard lock(mutex_);
-                if (pictures_[i].done) return std::move(pictures_[i].image);
+        {
+            std::unique_lock lock(mutex_);
+            if (pictures_[i].claimed) {
+                ready_.wait(lock, [&] { return pictures_[i].done; });
+                return std::move(pictures_[i].image);
             }
-            if (!decodeNext()) break;
+            pictures_[i].claimed = true;
         }
-        std::unique_lock lock(mutex_);
-        ready_.wait(lock, [&] { return pictures_[i].done; });
+        decode(i);
+        std::lock_guard lock(mutex_);
         return std::move(pictures_[i].image);
     }
 
 private:
     void work() {
-        while (decodeNext()) {
-        }
+        for (std::size_t i = claimNext(); i < pictures_.size(); i = claimNext()) decode(i);
     }
-    bool decodeNext() {
-        const std::size_t i = next_++;
-        if (i >= pictures_.size()) return false;
-        decode(i);
-        return true;
+    /// The next picture no thread has claimed, now claimed by the caller; size() when none is left.
+    std::size_t claimNext() {
+        std::lock_guard lock(mutex_);
+        while (next_ < pictures_.size() && pictures_[next_].claimed) ++next_;
+        if (next_ < pictures_.size()) pictures_[next_].claimed = true;
+        return next_;
     }
     void decode(std::size_t i) {
         std::shared_ptr<Image> image = Image::loadFile(pictures_[i].file);
@@ -86,8 +88,8 @@ private:
     }
 
     std::vector<Picture> pictures_;
-    std::atomic<std::size_t> next_{1};  // the first is the maker's
     std::mutex mutex_;
+    std::size_t next_ = 1;  // where workers look for the next unclaimed picture; the first is the maker's
     std::condition_variable ready_;
     std::vector<std::thread> threads_;
 };
@@ -106,7 +108,7 @@ std::vector<Picture> picturesToDecode(Resources& resources, const std::vector<st
         if (!file) continue;
         std::error_code ec;
         const std::uintmax_t bytes = std::filesystem::file_size(*file, ec);
-        pictures.push_back({s, std::move(*file), ec ? 0 : bytes, nullptr, false});
+        pictures.push_back({s, std::move(*file), ec ? 0 : bytes, nullptr, false, false});
     }
     // Largest first, so a big picture does not start last and keep everything else waiting.
     std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.bytes > b.bytes; });
