@@ -1,9 +1,10 @@
 #include "app/app.h"
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <stdlib.h>
 
 #include "engine/core/log.h"
 #include "engine/data/prefs.h"
@@ -46,29 +47,56 @@ std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::s
             }
             return args[++i];
         };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--data-dir") { auto v = value("--data-dir"); if (!v) return std::nullopt; o.dataDir = *v; }
-        else if (a == "--script") { auto v = value("--script"); if (!v) return std::nullopt; o.script = *v; o.headless = true; }
-        else if (a == "--services") { auto v = value("--services"); if (!v) return std::nullopt; o.services = *v; }
-        else if (a == "--frames") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--data-dir") {
+            auto v = value("--data-dir");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (a == "--script") {
+            auto v = value("--script");
+            if (!v) return std::nullopt;
+            o.script = *v;
+            o.headless = true;
+        } else if (a == "--services") {
+            auto v = value("--services");
+            if (!v) return std::nullopt;
+            o.services = *v;
+        } else if (a == "--frames") {
             auto v = value("--frames");
             if (!v) return std::nullopt;
-            try { o.frames = std::stoi(*v); } catch (...) { *error = "--frames needs a number"; return std::nullopt; }
+            try {
+                o.frames = std::stoi(*v);
+            } catch (...) {
+                *error = "--frames needs a number";
+                return std::nullopt;
+            }
         } else if (a == "--autoplay") {
             o.headless = true;
             while (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-                try { o.autoplay.push_back(std::stoi(args[++i])); } catch (...) { *error = "--autoplay takes level numbers"; return std::nullopt; }
+                try {
+                    o.autoplay.push_back(std::stoi(args[++i]));
+                } catch (...) {
+                    *error = "--autoplay takes level numbers";
+                    return std::nullopt;
+                }
             }
-            if (o.autoplay.empty()) { *error = "--autoplay needs at least one level"; return std::nullopt; }
+            if (o.autoplay.empty()) {
+                *error = "--autoplay needs at least one level";
+                return std::nullopt;
+            }
         } else {
             *error = "unknown argument '" + a + "'";
             return std::nullopt;
         }
     }
     // The autoplay player must neither read nor change a real player's progress.
-    if (o.dataDir.empty() && !o.autoplay.empty()) o.scratchDataDir = true;
-    else if (o.dataDir.empty()) o.dataDir = eng::defaultDataDir();
+    if (o.dataDir.empty() && !o.autoplay.empty())
+        o.scratchDataDir = true;
+    else if (o.dataDir.empty())
+        o.dataDir = eng::defaultDataDir();
     return o;
 }
 
@@ -172,9 +200,12 @@ int App::run() {
         return 2;
     }
     int code = 0;
-    if (!options_.script.empty()) code = runScript();
-    else if (!options_.autoplay.empty()) code = autoplay::run(*world_, options_.autoplay, [this] { frame(); });
-    else if (options_.headless) code = runHeadless();
+    if (!options_.script.empty())
+        code = runScript();
+    else if (!options_.autoplay.empty())
+        code = autoplay::run(*world_, options_.autoplay, [this] { frame(); });
+    else if (options_.headless)
+        code = runHeadless();
     else {
         eng::EngineOptions engine;
         engine.headless = false;

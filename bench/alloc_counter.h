@@ -14,6 +14,7 @@ public:
     AllocCounter() : start_(allocations.load()) { counting = true; }
     ~AllocCounter() { counting = false; }
     long count() const { return allocations.load() - start_; }
+
 private:
     long start_;
 };

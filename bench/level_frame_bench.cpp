@@ -4,6 +4,7 @@
 // autoplay of levels 0 to 5 at most 120 MB. Each level is its own run, so the busiest shows by name;
 // the autoplay's own looking and planning is outside the measured frames.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/app.h"
@@ -57,11 +57,15 @@ Played play(const std::vector<int>& levels) {
         }
         eng::World& world = app.world();
         std::FILE* quiet = std::fopen("/dev/null", "w");
-        int code = glowcare::autoplay::run(world, levels, [&] {
-            auto start = std::chrono::steady_clock::now();
-            world.step(kFrameSeconds);
-            played.frameSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }, quiet ? quiet : stderr);
+        int code = glowcare::autoplay::run(
+            world, levels,
+            [&] {
+                auto start = std::chrono::steady_clock::now();
+                world.step(kFrameSeconds);
+                played.frameSeconds.push_back(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            },
+            quiet ? quiet : stderr);
         if (quiet) std::fclose(quiet);
         played.won = code == 0;
     }
@@ -87,7 +91,8 @@ void BM_LevelFrameDuringAutoplay(benchmark::State& state) {
         played = play({level});
         double total = 0;
         for (double s : played.frameSeconds) total += s;
-        state.SetIterationTime(played.frameSeconds.empty() ? 0 : total / static_cast<double>(played.frameSeconds.size()));
+        state.SetIterationTime(played.frameSeconds.empty() ? 0
+                                                           : total / static_cast<double>(played.frameSeconds.size()));
     }
     std::vector<double> sorted = played.frameSeconds;
     std::sort(sorted.begin(), sorted.end());

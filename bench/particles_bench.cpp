@@ -12,7 +12,8 @@ namespace {
 
 struct NullBackend : eng::RenderBackend {
     void beginFrame(eng::Color) override {}
-    void drawTriangles(const std::shared_ptr<eng::Image>&, const eng::Vertex* v, int, const int*, int, eng::BlendMode) override {
+    void drawTriangles(const std::shared_ptr<eng::Image>&, const eng::Vertex* v, int, const int*, int,
+                       eng::BlendMode) override {
         benchmark::DoNotOptimize(v);
     }
     void setClip(std::optional<eng::Rect>) override {}

@@ -62,8 +62,10 @@ void BM_PhysicsStep(benchmark::State& state) {
     // 27 pieces of static scenery without bodies.
     for (int i = 0; i < 27; ++i) {
         auto* o = place(world, "Scenery", {-4.5f + (i % 9), -1.5f + 0.8f * (i / 9)});
-        if (i % 2) o->AddComponent<eng::CircleCollider2D>()->radius = 0.25f;
-        else o->AddComponent<eng::PolygonCollider2D>()->points = {{-0.3f, -0.2f}, {0.3f, -0.2f}, {0, 0.3f}};
+        if (i % 2)
+            o->AddComponent<eng::CircleCollider2D>()->radius = 0.25f;
+        else
+            o->AddComponent<eng::PolygonCollider2D>()->points = {{-0.3f, -0.2f}, {0.3f, -0.2f}, {0, 0.3f}};
     }
     if (physics.colliders().size() != 60) state.SkipWithError("expected 60 colliders");
 
@@ -76,7 +78,8 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (auto _ : state) {
         t += 0.02f;
         for (std::size_t i = 0; i < tools.size(); ++i)
-            tools[i]->setPosition({-4.5f + static_cast<float>(i) + 0.8f * std::sin(3 * t + static_cast<float>(i)), 2, 0});
+            tools[i]->setPosition(
+                {-4.5f + static_cast<float>(i) + 0.8f * std::sin(3 * t + static_cast<float>(i)), 2, 0});
         physics.fixedStep(world, 0.02f);
     }
     int events = -before;

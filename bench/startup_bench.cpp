@@ -4,10 +4,10 @@
 // scene's data (reading the scene file, building its objects, decoding its pictures, waking them)
 // at most 30 ms. The 5 s loading bar is designed time and not measured here.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/app.h"
 #include "engine/core/log.h"

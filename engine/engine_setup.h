@@ -10,10 +10,10 @@ class World;
 class TypeRegistry;
 
 struct EngineOptions {
-    bool headless = true;            // no window; the offscreen renderer and recording audio
-    std::filesystem::path dataDir;   // where the preference store and logs live
+    bool headless = true;           // no window; the offscreen renderer and recording audio
+    std::filesystem::path dataDir;  // where the preference store and logs live
     int windowWidth = 540, windowHeight = 960;
-    bool sound = true;               // real audio device when not headless
+    bool sound = true;  // real audio device when not headless
 };
 
 void registerEngineTypes(TypeRegistry& registry);

@@ -1,5 +1,8 @@
 #pragma once
-namespace eng { class TypeRegistry; class World; }
+namespace eng {
+class TypeRegistry;
+class World;
+}  // namespace eng
 
 namespace glowcare {
 /// Every game component type the scene and template data may name.

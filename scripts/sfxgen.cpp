@@ -86,10 +86,14 @@ double filterSample(Svf& f, Filt type, double x, double cutoff, double q) {
     double lp, bp, hp;
     f.run(x, cutoff, q, lp, bp, hp);
     switch (type) {
-        case Filt::LP: return lp;
-        case Filt::BP: return bp;
-        case Filt::HP: return hp;
-        default: return x;
+        case Filt::LP:
+            return lp;
+        case Filt::BP:
+            return bp;
+        case Filt::HP:
+            return hp;
+        default:
+            return x;
     }
 }
 
@@ -199,7 +203,8 @@ double endFade(double t, double dur, double len = 0.006) {
 
 // Walks the frames of [t0, t0 + dur) up to the buffer's end: `sample(i, t)` gives the value of
 // frame i (local time t), added where the frame lies inside the buffer.
-template <class Sample> void addFrames(Buf& b, double t0, double dur, Sample&& sample) {
+template <class Sample>
+void addFrames(Buf& b, double t0, double dur, Sample&& sample) {
     const int s0 = frames(t0);
     const int n = frames(dur);
     for (int i = 0; i < n; ++i) {
@@ -210,17 +215,24 @@ template <class Sample> void addFrames(Buf& b, double t0, double dur, Sample&& s
     }
 }
 
-void tone(Buf& b, double t0, double dur, const Fn& freq, const Fn& amp, Wave w = Wave::Sine,
-          double drive = 2.5) {
+void tone(Buf& b, double t0, double dur, const Fn& freq, const Fn& amp, Wave w = Wave::Sine, double drive = 2.5) {
     double ph = 0.0;
     addFrames(b, t0, dur, [&](int, double t) {
         const double dt = freq(t) / kRate;
         double v = 0.0;
         switch (w) {
-            case Wave::Sine: v = std::sin(kTwoPi * ph); break;
-            case Wave::Tri: v = (2.0 / kPi) * std::asin(std::sin(kTwoPi * ph)); break;
-            case Wave::Saw: v = 2.0 * ph - 1.0 - polyBlep(ph, dt); break;
-            case Wave::Soft: v = std::tanh(drive * std::sin(kTwoPi * ph)) / std::tanh(drive); break;
+            case Wave::Sine:
+                v = std::sin(kTwoPi * ph);
+                break;
+            case Wave::Tri:
+                v = (2.0 / kPi) * std::asin(std::sin(kTwoPi * ph));
+                break;
+            case Wave::Saw:
+                v = 2.0 * ph - 1.0 - polyBlep(ph, dt);
+                break;
+            case Wave::Soft:
+                v = std::tanh(drive * std::sin(kTwoPi * ph)) / std::tanh(drive);
+                break;
         }
         ph += dt;
         ph -= std::floor(ph);
@@ -238,22 +250,25 @@ void filtered(Buf& b, double t0, double dur, Excite&& excite, const Fn& amp, Fil
     });
 }
 
-void noise(Buf& b, Rng& r, double t0, double dur, const Fn& amp, Filt type, const Fn& cutoff,
-           double q = 0.707) {
-    filtered(b, t0, dur, [&r](double) { return r.bi(); }, amp, type, cutoff, q);
+void noise(Buf& b, Rng& r, double t0, double dur, const Fn& amp, Filt type, const Fn& cutoff, double q = 0.707) {
+    filtered(
+        b, t0, dur, [&r](double) { return r.bi(); }, amp, type, cutoff, q);
 }
 
 // Random impulses at `rate` per second through a filter: crackle, bristles, rips.
-void crackle(Buf& b, Rng& r, double t0, double dur, const Fn& rate, const Fn& amp, Filt type,
-             const Fn& cutoff, double q) {
-    filtered(b, t0, dur, [&](double t) { return r.uni() < rate(t) / kRate ? r.bi() : 0.0; }, amp, type, cutoff, q);
+void crackle(Buf& b, Rng& r, double t0, double dur, const Fn& rate, const Fn& amp, Filt type, const Fn& cutoff,
+             double q) {
+    filtered(
+        b, t0, dur, [&](double t) { return r.uni() < rate(t) / kRate ? r.bi() : 0.0; }, amp, type, cutoff, q);
 }
 
 // Sum of decaying partials: ratios, relative amplitudes and relative decay times.
 // Runs as rotating phasors with multiplicative decay; the music uses thousands of these.
 void partials(Buf& b, double t0, double dur, double f, double amp, double attack, double tau,
               const std::vector<std::array<double, 3>>& parts) {
-    struct Osc { double c, s, x, y, level, decay, gain; };
+    struct Osc {
+        double c, s, x, y, level, decay, gain;
+    };
     std::vector<Osc> osc;
     for (const auto& p : parts) {
         const double fk = f * p[0];
@@ -300,8 +315,7 @@ void pluckNote(Buf& b, double t0, double f, double amp, double tau = 0.7, double
 }
 
 void marimba(Buf& b, double t0, double f, double amp, double tau = 0.45) {
-    partials(b, t0, tau * 5.0, f, amp, 0.0015, tau,
-             {{{1.0, 1.0, 1.0}}, {{3.93, 0.28, 0.18}}, {{9.2, 0.08, 0.05}}});
+    partials(b, t0, tau * 5.0, f, amp, 0.0015, tau, {{{1.0, 1.0, 1.0}}, {{3.93, 0.28, 0.18}}, {{9.2, 0.08, 0.05}}});
 }
 
 double midiHz(double m) { return 440.0 * std::pow(2.0, (m - 69.0) / 12.0); }
@@ -331,33 +345,38 @@ Sound looped(Buf b) { return {std::move(b), true, 0.0}; }
 
 Sound uiClick(Rng& r) {
     Buf b = silence(0.14);
-    tone(b, 0, 0.12, [](double t) { return 620.0 + 900.0 * std::exp(-t / 0.018); },
-         [](double t) { return perc(t, 0.001, 0.02); });
+    tone(
+        b, 0, 0.12, [](double t) { return 620.0 + 900.0 * std::exp(-t / 0.018); },
+        [](double t) { return perc(t, 0.001, 0.02); });
     tone(b, 0, 0.05, constant(2600), [](double t) { return 0.25 * perc(t, 0.0008, 0.006); });
-    noise(b, r, 0, 0.02, [](double t) { return 0.12 * perc(t, 0.0005, 0.003); }, Filt::HP,
-          constant(3000));
+    noise(
+        b, r, 0, 0.02, [](double t) { return 0.12 * perc(t, 0.0005, 0.003); }, Filt::HP, constant(3000));
     return oneShot(b);
 }
 
 Sound itemPick(Rng& r) {
     Buf b = silence(0.22);
-    tone(b, 0, 0.2, [](double t) { return 330.0 + 650.0 * (1.0 - std::exp(-t / 0.03)); },
-         [](double t) { return perc(t, 0.003, 0.05); });
-    tone(b, 0, 0.2, [](double t) { return 2.0 * (330.0 + 650.0 * (1.0 - std::exp(-t / 0.03))); },
-         [](double t) { return 0.15 * perc(t, 0.003, 0.03); });
-    noise(b, r, 0, 0.03, [](double t) { return 0.2 * perc(t, 0.001, 0.008); }, Filt::BP,
-          constant(1500), 1.5);
+    tone(
+        b, 0, 0.2, [](double t) { return 330.0 + 650.0 * (1.0 - std::exp(-t / 0.03)); },
+        [](double t) { return perc(t, 0.003, 0.05); });
+    tone(
+        b, 0, 0.2, [](double t) { return 2.0 * (330.0 + 650.0 * (1.0 - std::exp(-t / 0.03))); },
+        [](double t) { return 0.15 * perc(t, 0.003, 0.03); });
+    noise(
+        b, r, 0, 0.03, [](double t) { return 0.2 * perc(t, 0.001, 0.008); }, Filt::BP, constant(1500), 1.5);
     return oneShot(b);
 }
 
 Sound itemDrop(Rng& r) {
     Buf b = silence(0.35);
-    tone(b, 0, 0.3, [](double t) { return 85.0 + 170.0 * std::exp(-t / 0.035); },
-         [](double t) { return perc(t, 0.003, 0.08); });
-    tone(b, 0.005, 0.15, [](double t) { return 240.0 + 320.0 * std::exp(-t / 0.03); },
-         [](double t) { return 0.3 * perc(t, 0.002, 0.035); });
-    noise(b, r, 0, 0.1, [](double t) { return 0.45 * perc(t, 0.001, 0.02); }, Filt::LP,
-          constant(700));
+    tone(
+        b, 0, 0.3, [](double t) { return 85.0 + 170.0 * std::exp(-t / 0.035); },
+        [](double t) { return perc(t, 0.003, 0.08); });
+    tone(
+        b, 0.005, 0.15, [](double t) { return 240.0 + 320.0 * std::exp(-t / 0.03); },
+        [](double t) { return 0.3 * perc(t, 0.002, 0.035); });
+    noise(
+        b, r, 0, 0.1, [](double t) { return 0.45 * perc(t, 0.001, 0.02); }, Filt::LP, constant(700));
     return oneShot(b);
 }
 
@@ -384,8 +403,9 @@ Sound levelComplete(Rng& r) {
         pluckNote(b, hit, midiHz(m), 0.32, 0.9, 0.6);
         Buf pad = silence(2.0);
         for (double det : {-0.12, 0.0, 0.12}) {
-            tone(pad, 0, 1.9, [m, det](double) { return midiHz(m + det); },
-                 [](double t) { return 0.06 * gate(t, 0.05, 1.2, 0.7); }, Wave::Saw);
+            tone(
+                pad, 0, 1.9, [m, det](double) { return midiHz(m + det); },
+                [](double t) { return 0.06 * gate(t, 0.05, 1.2, 0.7); }, Wave::Saw);
         }
         lowpass(pad, 2200);
         mixAt(b, pad, frames(hit));
@@ -433,14 +453,13 @@ Sound bellyBtnClean(Rng& r) {
     Buf b = silence(0.75);
     auto squeak = [&](double t0, double dur, double fa, double fb) {
         Buf s = silence(dur);
-        tone(s, 0, dur,
-             [=](double t) { return glide(t, fa, fb, dur) * (1.0 + 0.03 * std::sin(kTwoPi * 23 * t)); },
-             [=](double t) { return hump(t, dur) * (0.8 + 0.2 * std::sin(kTwoPi * 41 * t)); },
-             Wave::Saw);
+        tone(
+            s, 0, dur, [=](double t) { return glide(t, fa, fb, dur) * (1.0 + 0.03 * std::sin(kTwoPi * 23 * t)); },
+            [=](double t) { return hump(t, dur) * (0.8 + 0.2 * std::sin(kTwoPi * 41 * t)); }, Wave::Saw);
         filter(s, Filt::BP, 2400, 2.5);
         mixAt(b, s, frames(t0));
-        noise(b, r, t0, dur, [=](double t) { return 0.25 * hump(t, dur); }, Filt::BP,
-              constant(1800), 1.2);
+        noise(
+            b, r, t0, dur, [=](double t) { return 0.25 * hump(t, dur); }, Filt::BP, constant(1800), 1.2);
     };
     squeak(0.0, 0.28, 820, 1120);
     squeak(0.34, 0.3, 1150, 860);
@@ -449,28 +468,32 @@ Sound bellyBtnClean(Rng& r) {
 
 Sound sanitizer(Rng& r) {
     Buf b = silence(0.6);
-    noise(b, r, 0, 0.18, [](double t) { return 0.8 * hump(t, 0.18); }, Filt::BP,
-          [](double t) { return glide(t, 350, 1400, 0.16); }, 5.0);
-    tone(b, 0.02, 0.12, [](double t) { return glide(t, 260, 620, 0.12); },
-         [](double t) { return 0.3 * hump(t, 0.12); });
-    noise(b, r, 0.14, 0.4, [](double t) { return 0.55 * perc(t, 0.01, 0.09); }, Filt::BP,
-          [](double t) { return glide(t, 5200, 3800, 0.3); }, 0.9);
+    noise(
+        b, r, 0, 0.18, [](double t) { return 0.8 * hump(t, 0.18); }, Filt::BP,
+        [](double t) { return glide(t, 350, 1400, 0.16); }, 5.0);
+    tone(
+        b, 0.02, 0.12, [](double t) { return glide(t, 260, 620, 0.12); }, [](double t) { return 0.3 * hump(t, 0.12); });
+    noise(
+        b, r, 0.14, 0.4, [](double t) { return 0.55 * perc(t, 0.01, 0.09); }, Filt::BP,
+        [](double t) { return glide(t, 5200, 3800, 0.3); }, 0.9);
     return oneShot(b);
 }
 
 Sound dirtPick(Rng& r) {
     Buf b = silence(0.14);
-    tone(b, 0, 0.12, [](double t) { return 950.0 + 800.0 * (1.0 - std::exp(-t / 0.012)); },
-         [](double t) { return perc(t, 0.001, 0.022); });
-    noise(b, r, 0, 0.02, [](double t) { return 0.25 * perc(t, 0.0005, 0.003); }, Filt::HP,
-          constant(4000));
+    tone(
+        b, 0, 0.12, [](double t) { return 950.0 + 800.0 * (1.0 - std::exp(-t / 0.012)); },
+        [](double t) { return perc(t, 0.001, 0.022); });
+    noise(
+        b, r, 0, 0.02, [](double t) { return 0.25 * perc(t, 0.0005, 0.003); }, Filt::HP, constant(4000));
     return oneShot(b);
 }
 
 // Water drop: a bubble whose resonance rises quickly.
 void bloop(Buf& b, double t0, double fa, double fb, double rise, double amp, double tau) {
-    tone(b, t0, tau * 6, [=](double t) { return glide(t, fa, fb, rise); },
-         [=](double t) { return amp * perc(t, 0.002, tau); });
+    tone(
+        b, t0, tau * 6, [=](double t) { return glide(t, fa, fb, rise); },
+        [=](double t) { return amp * perc(t, 0.002, tau); });
 }
 
 Sound oilDrop(Rng&) {
@@ -482,42 +505,45 @@ Sound oilDrop(Rng&) {
 }
 
 void pop(Buf& b, Rng& r, double t0, double f, double amp) {
-    tone(b, t0, 0.15, [=](double t) { return 0.2 * f + 0.8 * f * std::exp(-t / 0.015); },
-         [=](double t) { return amp * perc(t, 0.001, 0.03); });
-    noise(b, r, t0, 0.04, [=](double t) { return amp * 0.6 * perc(t, 0.0005, 0.006); }, Filt::BP,
-          constant(f * 1.4), 1.0);
+    tone(
+        b, t0, 0.15, [=](double t) { return 0.2 * f + 0.8 * f * std::exp(-t / 0.015); },
+        [=](double t) { return amp * perc(t, 0.001, 0.03); });
+    noise(
+        b, r, t0, 0.04, [=](double t) { return amp * 0.6 * perc(t, 0.0005, 0.006); }, Filt::BP, constant(f * 1.4), 1.0);
 }
 
 Sound pimple(Rng& r) {
     Buf b = silence(0.3);
     pop(b, r, 0.0, 950, 1.0);
-    noise(b, r, 0.01, 0.15, [](double t) { return 0.3 * perc(t, 0.005, 0.04); }, Filt::BP,
-          [](double t) { return glide(t, 900, 500, 0.1); }, 3.0);
+    noise(
+        b, r, 0.01, 0.15, [](double t) { return 0.3 * perc(t, 0.005, 0.04); }, Filt::BP,
+        [](double t) { return glide(t, 900, 500, 0.1); }, 3.0);
     return oneShot(b);
 }
 
 void snipRing(Buf& b, Rng& r, double t0, double pitch, double amp) {
-    noise(b, r, t0, 0.03, [=](double t) { return amp * perc(t, 0.0005, 0.004); }, Filt::HP,
-          constant(2500));
-    for (auto [ratio, a, tau] : std::vector<std::array<double, 3>>{
-             {{1.0, 0.35, 0.03}}, {{1.52, 0.25, 0.022}}, {{2.21, 0.15, 0.015}}}) {
-        tone(b, t0, tau * 6, constant(pitch * ratio),
-             [=](double t) { return amp * a * perc(t, 0.0005, tau); });
+    noise(
+        b, r, t0, 0.03, [=](double t) { return amp * perc(t, 0.0005, 0.004); }, Filt::HP, constant(2500));
+    for (auto [ratio, a, tau] :
+         std::vector<std::array<double, 3>>{{{1.0, 0.35, 0.03}}, {{1.52, 0.25, 0.022}}, {{2.21, 0.15, 0.015}}}) {
+        tone(b, t0, tau * 6, constant(pitch * ratio), [=](double t) { return amp * a * perc(t, 0.0005, tau); });
     }
 }
 
 Sound nailCut(Rng& r) {
     Buf b = silence(0.2);
     snipRing(b, r, 0.0, 3100, 1.0);
-    tone(b, 0, 0.06, [](double t) { return 380.0 + 600.0 * std::exp(-t / 0.01); },
-         [](double t) { return 0.4 * perc(t, 0.0005, 0.012); });
+    tone(
+        b, 0, 0.06, [](double t) { return 380.0 + 600.0 * std::exp(-t / 0.01); },
+        [](double t) { return 0.4 * perc(t, 0.0005, 0.012); });
     snipRing(b, r, 0.035, 3600, 0.35);
     return oneShot(b, 2.5);
 }
 
 void snip(Buf& b, Rng& r, double t0, double pitch, double amp) {
-    noise(b, r, t0, 0.05, [=](double t) { return amp * 0.35 * rampIn(t, 0.045); }, Filt::BP,
-          [](double t) { return glide(t, 3500, 6500, 0.05); }, 2.0);
+    noise(
+        b, r, t0, 0.05, [=](double t) { return amp * 0.35 * rampIn(t, 0.045); }, Filt::BP,
+        [](double t) { return glide(t, 3500, 6500, 0.05); }, 2.0);
     snipRing(b, r, t0 + 0.045, pitch, amp);
 }
 
@@ -529,8 +555,9 @@ Sound massClipper(Rng& r) {
 
 Sound scissors(Rng& r) {
     Buf b = silence(0.4);
-    noise(b, r, 0, 0.1, [](double t) { return 0.3 * hump(t, 0.1); }, Filt::BP,
-          [](double t) { return glide(t, 2500, 6000, 0.1); }, 1.5);
+    noise(
+        b, r, 0, 0.1, [](double t) { return 0.3 * hump(t, 0.1); }, Filt::BP,
+        [](double t) { return glide(t, 2500, 6000, 0.1); }, 1.5);
     snip(b, r, 0.06, 3000, 1.0);
     snipRing(b, r, 0.2, 3900, 0.3);
     return oneShot(b, 2.5);
@@ -555,10 +582,12 @@ Sound timesUp(Rng&) {
 
 Sound mole(Rng& r) {
     Buf b = silence(0.45);
-    noise(b, r, 0, 0.24, [](double t) { return 0.8 * hump(t, 0.24) * (0.6 + 0.4 * std::sin(kTwoPi * 18 * t)); },
-          Filt::BP, [](double t) { return 350 + 500 * std::sin(kPi * t / 0.24); }, 6.0);
-    tone(b, 0, 0.24, [](double t) { return 130 + 60 * std::sin(kTwoPi * 9 * t); },
-         [](double t) { return 0.3 * hump(t, 0.24); });
+    noise(
+        b, r, 0, 0.24, [](double t) { return 0.8 * hump(t, 0.24) * (0.6 + 0.4 * std::sin(kTwoPi * 18 * t)); }, Filt::BP,
+        [](double t) { return 350 + 500 * std::sin(kPi * t / 0.24); }, 6.0);
+    tone(
+        b, 0, 0.24, [](double t) { return 130 + 60 * std::sin(kTwoPi * 9 * t); },
+        [](double t) { return 0.3 * hump(t, 0.24); });
     pop(b, r, 0.21, 800, 0.9);
     return oneShot(b);
 }
@@ -566,23 +595,27 @@ Sound mole(Rng& r) {
 Sound wax(Rng& r) {
     Buf b = silence(0.65);
     Fn env = [](double t) { return gate(t, 0.015, 0.38, 0.16); };
-    crackle(b, r, 0, 0.6, [](double t) { return 1800 + 3500 * t; }, [env](double t) { return 3.0 * env(t); },
-            Filt::BP, [](double t) { return glide(t, 1400, 3800, 0.5); }, 0.9);
-    noise(b, r, 0, 0.6, [env](double t) { return 0.35 * env(t) * (0.7 + 0.3 * std::sin(kTwoPi * 55 * t)); },
-          Filt::BP, [](double t) { return glide(t, 1200, 3000, 0.5); }, 1.2);
+    crackle(
+        b, r, 0, 0.6, [](double t) { return 1800 + 3500 * t; }, [env](double t) { return 3.0 * env(t); }, Filt::BP,
+        [](double t) { return glide(t, 1400, 3800, 0.5); }, 0.9);
+    noise(
+        b, r, 0, 0.6, [env](double t) { return 0.35 * env(t) * (0.7 + 0.3 * std::sin(kTwoPi * 55 * t)); }, Filt::BP,
+        [](double t) { return glide(t, 1200, 3000, 0.5); }, 1.2);
     return oneShot(b);
 }
 
 Sound waxClean(Rng& r) {
     Buf b = silence(0.6);
     Fn env = [](double t) { return hump(t, 0.55); };
-    noise(b, r, 0, 0.56, [env](double t) {
-              const double grit = 0.55 + 0.45 * std::fabs(std::sin(kTwoPi * 13 * t));
-              return 0.6 * env(t) * grit;
-          },
-          Filt::BP, constant(2200), 2.0);
-    crackle(b, r, 0, 0.56, constant(700), [env](double t) { return 1.5 * env(t); }, Filt::BP,
-            constant(3200), 1.5);
+    noise(
+        b, r, 0, 0.56,
+        [env](double t) {
+            const double grit = 0.55 + 0.45 * std::fabs(std::sin(kTwoPi * 13 * t));
+            return 0.6 * env(t) * grit;
+        },
+        Filt::BP, constant(2200), 2.0);
+    crackle(
+        b, r, 0, 0.56, constant(700), [env](double t) { return 1.5 * env(t); }, Filt::BP, constant(3200), 1.5);
     return oneShot(b);
 }
 
@@ -594,53 +627,61 @@ Sound popit(Rng& r) {
     body[1] = -0.6;
     filter(body, Filt::BP, 720, 14.0);
     for (size_t i = 0; i < b.size(); ++i) b[i] = 0.15 * b[i] + body[i] * 4.0;
-    tone(b, 0, 0.12, [](double t) { return 420 + 260 * std::exp(-t / 0.02); },
-         [](double t) { return 0.5 * perc(t, 0.001, 0.025); });
+    tone(
+        b, 0, 0.12, [](double t) { return 420 + 260 * std::exp(-t / 0.02); },
+        [](double t) { return 0.5 * perc(t, 0.001, 0.025); });
     return oneShot(b);
 }
 
 Sound popIn(Rng& r) {
     Buf b = silence(0.5);
-    noise(b, r, 0, 0.3, [](double t) { return 0.5 * rampIn(t, 0.26) * (t < 0.28 ? 1.0 : 0.0); }, Filt::BP,
-          [](double t) { return glide(t, 400, 3200, 0.28); }, 1.8);
-    tone(b, 0.26, 0.2, [](double t) { return glide(t, 520, 1150, 0.05); },
-         [](double t) { return perc(t, 0.002, 0.045); });
+    noise(
+        b, r, 0, 0.3, [](double t) { return 0.5 * rampIn(t, 0.26) * (t < 0.28 ? 1.0 : 0.0); }, Filt::BP,
+        [](double t) { return glide(t, 400, 3200, 0.28); }, 1.8);
+    tone(
+        b, 0.26, 0.2, [](double t) { return glide(t, 520, 1150, 0.05); },
+        [](double t) { return perc(t, 0.002, 0.045); });
     return oneShot(b);
 }
 
 Sound popOut(Rng& r) {
     Buf b = silence(0.4);
-    tone(b, 0, 0.3, [](double t) { return glide(t, 1000, 300, 0.13); },
-         [](double t) { return perc(t, 0.002, 0.07); });
-    noise(b, r, 0, 0.2, [](double t) { return 0.2 * hump(t, 0.2); }, Filt::BP,
-          [](double t) { return glide(t, 3000, 500, 0.2); }, 1.5);
+    tone(
+        b, 0, 0.3, [](double t) { return glide(t, 1000, 300, 0.13); }, [](double t) { return perc(t, 0.002, 0.07); });
+    noise(
+        b, r, 0, 0.2, [](double t) { return 0.2 * hump(t, 0.2); }, Filt::BP,
+        [](double t) { return glide(t, 3000, 500, 0.2); }, 1.5);
     return oneShot(b);
 }
 
 Sound waterSuck(Rng& r) {
     Buf b = silence(1.05);
-    noise(b, r, 0, 0.8, [](double t) { return 0.45 * gate(t, 0.08, 0.6, 0.2); }, Filt::BP,
-          [](double t) { return 600 + 500 * std::sin(kTwoPi * 3.2 * t) + 700 * t; }, 3.0);
+    noise(
+        b, r, 0, 0.8, [](double t) { return 0.45 * gate(t, 0.08, 0.6, 0.2); }, Filt::BP,
+        [](double t) { return 600 + 500 * std::sin(kTwoPi * 3.2 * t) + 700 * t; }, 3.0);
     double t = 0.02;
     while (t < 0.7) {
         bloop(b, t, r.range(250, 450), r.range(800, 1400), 0.02, r.range(0.2, 0.45), 0.012);
         t += r.range(0.025, 0.06);
     }
-    noise(b, r, 0.7, 0.32, [](double t) { return 0.7 * hump(t, 0.32); }, Filt::BP,
-          [](double t) { return glide(t, 700, 2600, 0.3); }, 4.0);
+    noise(
+        b, r, 0.7, 0.32, [](double t) { return 0.7 * hump(t, 0.32); }, Filt::BP,
+        [](double t) { return glide(t, 700, 2600, 0.3); }, 4.0);
     bloop(b, 0.9, 300, 1300, 0.05, 0.4, 0.03);
     return oneShot(b);
 }
 
 Sound hairComb(Rng& r) {
     Buf b = silence(0.62);
-    noise(b, r, 0, 0.58, [](double t) { return 0.5 * hump(t, 0.58); }, Filt::BP,
-          [](double t) { return 3000 + 2500 * std::sin(kPi * t / 0.58); }, 0.8);
+    noise(
+        b, r, 0, 0.58, [](double t) { return 0.5 * hump(t, 0.58); }, Filt::BP,
+        [](double t) { return 3000 + 2500 * std::sin(kPi * t / 0.58); }, 0.8);
     // The teeth: a quickening train of tiny ticks.
     double t = 0.03, gap = 0.012;
     while (t < 0.55) {
-        noise(b, r, t, 0.006, [t](double u) { return 0.25 * hump(t + u, 0.58) * perc(u, 0.0003, 0.0015); },
-              Filt::BP, constant(4500), 3.0);
+        noise(
+            b, r, t, 0.006, [t](double u) { return 0.25 * hump(t + u, 0.58) * perc(u, 0.0003, 0.0015); }, Filt::BP,
+            constant(4500), 3.0);
         t += gap;
         gap = std::max(0.006, gap * 0.96);
     }
@@ -649,19 +690,20 @@ Sound hairComb(Rng& r) {
 
 Sound injection(Rng& r) {
     Buf b = silence(0.5);
-    noise(b, r, 0, 0.45, [](double t) { return gate(t, 0.015, 0.18, 0.25); }, Filt::BP,
-          [](double t) { return glide(t, 7200, 5000, 0.4); }, 0.7);
+    noise(
+        b, r, 0, 0.45, [](double t) { return gate(t, 0.015, 0.18, 0.25); }, Filt::BP,
+        [](double t) { return glide(t, 7200, 5000, 0.4); }, 0.7);
     return oneShot(b);
 }
 
 Sound coins(Rng& r) {
     Buf b = silence(0.9);
     auto coin = [&](double t0, double m, double amp, double tau) {
-        tone(b, t0, tau * 6, constant(midiHz(m)), [=](double t) { return amp * perc(t, 0.001, tau); },
-             Wave::Soft, 2.0);
+        tone(
+            b, t0, tau * 6, constant(midiHz(m)), [=](double t) { return amp * perc(t, 0.001, tau); }, Wave::Soft, 2.0);
         glock(b, t0, midiHz(m + 12), amp * 0.35, tau * 0.6);
-        noise(b, r, t0, 0.02, [=](double t) { return amp * 0.3 * perc(t, 0.0005, 0.003); }, Filt::HP,
-              constant(5000));
+        noise(
+            b, r, t0, 0.02, [=](double t) { return amp * 0.3 * perc(t, 0.0005, 0.003); }, Filt::HP, constant(5000));
     };
     coin(0.0, 83, 0.5, 0.06);   // B5
     coin(0.07, 88, 0.6, 0.22);  // E6
@@ -678,7 +720,8 @@ Sound sparkle(Rng& r) {
         glock(b, t, midiHz(scale[(i * 3 + static_cast<int>(r.range(0, 2))) % 6]), 0.5 - 0.04 * i, 0.18);
         t += r.range(0.05, 0.09);
     }
-    noise(b, r, 0, 0.7, [](double t) { return 0.05 * hump(t, 0.7); }, Filt::HP, constant(8000));
+    noise(
+        b, r, 0, 0.7, [](double t) { return 0.05 * hump(t, 0.7); }, Filt::HP, constant(8000));
     reverb(b, 0.35);
     return oneShot(b);
 }
@@ -694,8 +737,12 @@ Sound levelUnlock(Rng& r) {
         Buf brass = silence(len + 0.1);
         const double f = midiHz(notes[i]);
         for (double det : {-0.08, 0.08})
-            tone(brass, 0, len + 0.05, [f, det](double t) { return f * std::pow(2.0, det / 12.0) * (1.0 + 0.006 * std::sin(kTwoPi * 5 * t) * rampIn(t, 0.3)); },
-                 [len](double t) { return 0.16 * gate(t, 0.02, len - 0.15, 0.15); }, Wave::Saw);
+            tone(
+                brass, 0, len + 0.05,
+                [f, det](double t) {
+                    return f * std::pow(2.0, det / 12.0) * (1.0 + 0.006 * std::sin(kTwoPi * 5 * t) * rampIn(t, 0.3));
+                },
+                [len](double t) { return 0.16 * gate(t, 0.02, len - 0.15, 0.15); }, Wave::Saw);
         Svf fl;
         for (size_t k = 0; k < brass.size(); ++k) {
             const double tt = k / kRate;
@@ -713,10 +760,12 @@ Sound wrong(Rng&) {
     Buf b = silence(0.6);
     // Two falling "uh-uh" notes: soft square plus a sine, each dying away rather than held.
     auto note = [&b](double t0, double fa, double fb, double len) {
-        tone(b, t0, len, [=](double t) { return glide(t, fa, fb, len); },
-             [=](double t) { return 0.45 * perc(t, 0.012, 0.11); }, Wave::Soft, 1.6);
-        tone(b, t0, len, [=](double t) { return glide(t, fa, fb, len); },
-             [=](double t) { return 0.5 * perc(t, 0.012, 0.14); });
+        tone(
+            b, t0, len, [=](double t) { return glide(t, fa, fb, len); },
+            [=](double t) { return 0.45 * perc(t, 0.012, 0.11); }, Wave::Soft, 1.6);
+        tone(
+            b, t0, len, [=](double t) { return glide(t, fa, fb, len); },
+            [=](double t) { return 0.5 * perc(t, 0.012, 0.14); });
     };
     note(0.0, 220, 208, 0.22);
     note(0.19, 185, 165, 0.36);
@@ -728,25 +777,29 @@ Sound mosquito(Rng& r) {
     Buf b = silence(1.6);
     std::vector<double> wob(64);
     for (double& w : wob) w = r.bi();
-    tone(b, 0, 1.55,
-         [&wob](double t) {
-             const double x = t * 12.0;
-             const int i = static_cast<int>(x) % 63;
-             const double f = x - std::floor(x);
-             const double w = wob[i] * (1 - f) + wob[i + 1] * f;
-             return 560.0 * (1.0 + 0.04 * w + 0.05 * std::sin(kTwoPi * 0.6 * t));
-         },
-         [](double t) { return hump(t, 1.55) * (0.8 + 0.2 * std::sin(kTwoPi * 27 * t)); }, Wave::Saw);
+    tone(
+        b, 0, 1.55,
+        [&wob](double t) {
+            const double x = t * 12.0;
+            const int i = static_cast<int>(x) % 63;
+            const double f = x - std::floor(x);
+            const double w = wob[i] * (1 - f) + wob[i + 1] * f;
+            return 560.0 * (1.0 + 0.04 * w + 0.05 * std::sin(kTwoPi * 0.6 * t));
+        },
+        [](double t) { return hump(t, 1.55) * (0.8 + 0.2 * std::sin(kTwoPi * 27 * t)); }, Wave::Saw);
     filter(b, Filt::BP, 1500, 1.2);
     return oneShot(b);
 }
 
 Sound balloonPop(Rng& r) {
     Buf b = silence(0.5);
-    noise(b, r, 0, 0.15, [](double t) { return perc(t, 0.0005, 0.018); }, Filt::LP, constant(6500));
-    noise(b, r, 0, 0.05, [](double t) { return 0.5 * perc(t, 0.0005, 0.008); }, Filt::BP, constant(1100), 2.0);
-    tone(b, 0, 0.3, [](double t) { return 70 + 60 * std::exp(-t / 0.02); },
-         [](double t) { return 0.6 * perc(t, 0.001, 0.05); });
+    noise(
+        b, r, 0, 0.15, [](double t) { return perc(t, 0.0005, 0.018); }, Filt::LP, constant(6500));
+    noise(
+        b, r, 0, 0.05, [](double t) { return 0.5 * perc(t, 0.0005, 0.008); }, Filt::BP, constant(1100), 2.0);
+    tone(
+        b, 0, 0.3, [](double t) { return 70 + 60 * std::exp(-t / 0.02); },
+        [](double t) { return 0.6 * perc(t, 0.001, 0.05); });
     reverb(b, 0.2);
     return oneShot(b);
 }
@@ -754,8 +807,9 @@ Sound balloonPop(Rng& r) {
 Sound spray(Rng& r) {
     Buf b = silence(0.7);
     snipRing(b, r, 0.0, 1500, 0.25);  // the trigger
-    noise(b, r, 0.02, 0.62, [](double t) { return gate(t, 0.012, 0.3, 0.3) * (0.9 + 0.1 * std::sin(kTwoPi * 31 * t)); },
-          Filt::HP, [](double t) { return glide(t, 3500, 5000, 0.5); }, 0.6);
+    noise(
+        b, r, 0.02, 0.62, [](double t) { return gate(t, 0.012, 0.3, 0.3) * (0.9 + 0.1 * std::sin(kTwoPi * 31 * t)); },
+        Filt::HP, [](double t) { return glide(t, 3500, 5000, 0.5); }, 0.6);
     lowpass(b, 11000);
     return oneShot(b);
 }
@@ -763,11 +817,13 @@ Sound spray(Rng& r) {
 Sound wipe(Rng& r) {
     Buf b = silence(0.55);
     Buf s = silence(0.5);
-    tone(s, 0, 0.48, [](double t) { return glide(t, 430, 560, 0.45) * (1.0 + 0.02 * std::sin(kTwoPi * 17 * t)); },
-         [](double t) { return hump(t, 0.48) * (0.75 + 0.25 * std::sin(kTwoPi * 36 * t)); }, Wave::Saw);
+    tone(
+        s, 0, 0.48, [](double t) { return glide(t, 430, 560, 0.45) * (1.0 + 0.02 * std::sin(kTwoPi * 17 * t)); },
+        [](double t) { return hump(t, 0.48) * (0.75 + 0.25 * std::sin(kTwoPi * 36 * t)); }, Wave::Saw);
     filter(s, Filt::BP, 1600, 2.0);
     mixAt(b, s, 0);
-    noise(b, r, 0, 0.48, [](double t) { return 0.2 * hump(t, 0.48); }, Filt::BP, constant(2500), 1.0);
+    noise(
+        b, r, 0, 0.48, [](double t) { return 0.2 * hump(t, 0.48); }, Filt::BP, constant(2500), 1.0);
     return oneShot(b);
 }
 
@@ -778,10 +834,12 @@ Sound scrub(Rng& r) {
     Buf b = silence(len + xf);
     // Four strokes a second, each brighter as the sponge moves forward.
     Fn stroke = [](double t) { return 0.35 + 0.65 * std::pow(std::fabs(std::sin(kPi * 4.0 * t)), 1.5); };
-    noise(b, r, 0, len + xf, [stroke](double t) { return 0.7 * stroke(t); }, Filt::BP,
-          [stroke](double t) { return 900 + 900 * stroke(t); }, 1.2);
-    crackle(b, r, 0, len + xf, [stroke](double t) { return 400 + 900 * stroke(t); },
-            [stroke](double t) { return 1.4 * stroke(t); }, Filt::BP, constant(3400), 1.5);
+    noise(
+        b, r, 0, len + xf, [stroke](double t) { return 0.7 * stroke(t); }, Filt::BP,
+        [stroke](double t) { return 900 + 900 * stroke(t); }, 1.2);
+    crackle(
+        b, r, 0, len + xf, [stroke](double t) { return 400 + 900 * stroke(t); },
+        [stroke](double t) { return 1.4 * stroke(t); }, Filt::BP, constant(3400), 1.5);
     // Foam: tiny bubble pops.
     double t = 0.0;
     while (t < len + xf) {
@@ -794,8 +852,9 @@ Sound scrub(Rng& r) {
 Sound motorLoop(Rng& r, double len, double hz, double cutoff, double resonance, double noiseAmp, double amTwitch) {
     const double xf = 0.1;
     Buf b = silence(len + xf);
-    tone(b, 0, len + xf + 0.01, constant(hz),
-         [amTwitch](double t) { return 0.5 * (1.0 - amTwitch + amTwitch * std::sin(kTwoPi * 8.0 * t)); }, Wave::Saw);
+    tone(
+        b, 0, len + xf + 0.01, constant(hz),
+        [amTwitch](double t) { return 0.5 * (1.0 - amTwitch + amTwitch * std::sin(kTwoPi * 8.0 * t)); }, Wave::Saw);
     tone(b, 0, len + xf + 0.01, constant(hz * 2.0), constant(0.12), Wave::Sine);
     Svf f1, f2;
     for (double& x : b) {
@@ -815,8 +874,10 @@ Sound drill(Rng& r) {
     Buf b = silence(len + xf);
     Fn f = [](double t) { return 1100.0 * (1.0 + 0.01 * std::sin(kTwoPi * 30.0 * t)); };
     tone(b, 0, len + xf + 0.01, f, constant(0.5));
-    tone(b, 0, len + xf + 0.01, [f](double t) { return 2.0 * f(t); }, constant(0.18));
-    tone(b, 0, len + xf + 0.01, [f](double t) { return 3.0 * f(t); }, constant(0.07));
+    tone(
+        b, 0, len + xf + 0.01, [f](double t) { return 2.0 * f(t); }, constant(0.18));
+    tone(
+        b, 0, len + xf + 0.01, [f](double t) { return 3.0 * f(t); }, constant(0.07));
     noise(b, r, 0, len + xf + 0.01, constant(0.1), Filt::BP, constant(2800), 1.5);
     return looped(loopify(b, frames(len)));
 }
@@ -841,8 +902,9 @@ Sound vacuum(Rng& r) {
     const double len = 1.5, xf = 0.15;
     Buf b = silence(len + xf);
     noise(b, r, 0, len + xf + 0.01, constant(0.7), Filt::LP, constant(900), 0.7);
-    noise(b, r, 0, len + xf + 0.01, [](double t) { return 0.12 * (1.0 + 0.2 * std::sin(kTwoPi * 2.0 * t)); },
-          Filt::BP, constant(2300), 8.0);
+    noise(
+        b, r, 0, len + xf + 0.01, [](double t) { return 0.12 * (1.0 + 0.2 * std::sin(kTwoPi * 2.0 * t)); }, Filt::BP,
+        constant(2300), 8.0);
     tone(b, 0, len + xf + 0.01, constant(140), constant(0.12), Wave::Soft, 2.0);
     tone(b, 0, len + xf + 0.01, constant(280), constant(0.05));
     return looped(loopify(b, frames(len)));
@@ -857,8 +919,14 @@ int parseNote(const std::string& s) {
     static const int pcs[] = {9, 11, 0, 2, 4, 5, 7};  // A..G
     int pc = pcs[s[0] - 'A'];
     size_t i = 1;
-    if (i < s.size() && s[i] == '#') { ++pc; ++i; }
-    if (i < s.size() && s[i] == 'b') { --pc; ++i; }
+    if (i < s.size() && s[i] == '#') {
+        ++pc;
+        ++i;
+    }
+    if (i < s.size() && s[i] == 'b') {
+        --pc;
+        ++i;
+    }
     const int octave = std::stoi(s.substr(i));
     return 12 * (octave + 1) + pc;
 }
@@ -873,12 +941,17 @@ Chord parseChord(const std::string& s) {
     size_t i = 1;
     static const int pcs[] = {9, 11, 0, 2, 4, 5, 7};
     c.root = pcs[s[0] - 'A'];
-    if (i < s.size() && s[i] == '#') { c.root = (c.root + 1) % 12; ++i; }
+    if (i < s.size() && s[i] == '#') {
+        c.root = (c.root + 1) % 12;
+        ++i;
+    }
     const std::string rest = s.substr(i);
     const bool minor = !rest.empty() && rest[0] == 'm' && rest.rfind("maj", 0) != 0;
     c.intervals = {0, minor ? 3 : 4, 7};
-    if (rest.find("maj7") != std::string::npos) c.intervals.push_back(11);
-    else if (rest.find('7') != std::string::npos) c.intervals.push_back(10);
+    if (rest.find("maj7") != std::string::npos)
+        c.intervals.push_back(11);
+    else if (rest.find('7') != std::string::npos)
+        c.intervals.push_back(10);
     if (rest.find("add9") != std::string::npos) c.intervals.push_back(14);
     return c;
 }
@@ -912,7 +985,11 @@ void renderPass(Buf& out, const SongDef& song, int passStart, uint64_t seed) {
     const int nBars = static_cast<int>(song.chords.size());
 
     // Melody: flatten tokens so held notes can cross bar lines.
-    struct Note { int step; int len; int midi; };
+    struct Note {
+        int step;
+        int len;
+        int midi;
+    };
     std::vector<Note> notes;
     std::vector<std::string> tokens;
     for (const auto& m : song.melody)
@@ -941,8 +1018,9 @@ void renderPass(Buf& out, const SongDef& song, int passStart, uint64_t seed) {
         for (int m : voicing) {
             for (double det : {-0.1, 0.0, 0.1}) {
                 const double f = midiHz(m + det);
-                tone(pad, 0, bar + 0.75, constant(f),
-                     [bar](double t) { return 0.045 * gate(t, 0.35, bar - 0.1, 0.8); }, Wave::Saw);
+                tone(
+                    pad, 0, bar + 0.75, constant(f), [bar](double t) { return 0.045 * gate(t, 0.35, bar - 0.1, 0.8); },
+                    Wave::Saw);
             }
         }
         lowpass(pad, 1100, 0.6);
@@ -974,20 +1052,25 @@ void renderPass(Buf& out, const SongDef& song, int passStart, uint64_t seed) {
             const double ts = t0 + st * step;
             const bool kick = st == 0 || st == 4 || (song.busyDrums && st == 5 && barIdx % 2 == 1);
             if (kick) {
-                tone(out, ts, 0.3, [](double t) { return 48.0 + 90.0 * std::exp(-t / 0.025); },
-                     [](double t) { return 0.45 * perc(t, 0.002, 0.12); });
+                tone(
+                    out, ts, 0.3, [](double t) { return 48.0 + 90.0 * std::exp(-t / 0.025); },
+                    [](double t) { return 0.45 * perc(t, 0.002, 0.12); });
             }
             if (st == 2 || st == 6) {  // soft snap
                 for (int k = 0; k < 3; ++k)
-                    noise(out, r, ts + k * 0.009, 0.12, [k](double t) { return (k == 2 ? 0.16 : 0.08) * perc(t, 0.001, k == 2 ? 0.05 : 0.008); },
-                          Filt::BP, constant(1700), 1.2);
+                    noise(
+                        out, r, ts + k * 0.009, 0.12,
+                        [k](double t) { return (k == 2 ? 0.16 : 0.08) * perc(t, 0.001, k == 2 ? 0.05 : 0.008); },
+                        Filt::BP, constant(1700), 1.2);
             }
             const double accent = st % 2 == 1 ? 1.0 : 0.55;
-            noise(out, r, ts, 0.06, [accent](double t) { return 0.06 * accent * perc(t, 0.004, 0.022); }, Filt::HP,
-                  constant(7000));
+            noise(
+                out, r, ts, 0.06, [accent](double t) { return 0.06 * accent * perc(t, 0.004, 0.022); }, Filt::HP,
+                constant(7000));
             if (song.busyDrums) {
-                noise(out, r, ts + step * 0.5, 0.04, [](double t) { return 0.025 * perc(t, 0.003, 0.015); }, Filt::HP,
-                      constant(8000));
+                noise(
+                    out, r, ts + step * 0.5, 0.04, [](double t) { return 0.025 * perc(t, 0.003, 0.015); }, Filt::HP,
+                    constant(8000));
             }
         }
     }
@@ -1002,8 +1085,9 @@ void renderPass(Buf& out, const SongDef& song, int passStart, uint64_t seed) {
         } else {
             pluckNote(out, ts, f, 0.30, std::min(1.2, 0.35 + 0.25 * n.len), 0.55);
             // A soft sine doubling gives the pluck a singing sustain on long notes.
-            tone(out, ts, hold + 0.3, constant(f),
-                 [hold](double t) { return 0.07 * gate(t, 0.06, hold - 0.05, 0.3); }, Wave::Tri);
+            tone(
+                out, ts, hold + 0.3, constant(f), [hold](double t) { return 0.07 * gate(t, 0.06, hold - 0.05, 0.3); },
+                Wave::Tri);
         }
     }
 }
@@ -1120,20 +1204,47 @@ bool writeWav(const std::string& path, const Buf& b, Rng& dither) {
 using Maker = Sound (*)(Rng&);
 const std::vector<std::pair<std::string, Maker>>& registry() {
     static const std::vector<std::pair<std::string, Maker>> r = {
-        {"uiClick", uiClick},       {"levelComplete", levelComplete}, {"levelFail", levelFail},
-        {"itemPick", itemPick},     {"itemDrop", itemDrop},           {"taskComplete", taskComplete},
-        {"bellyBtnClean", bellyBtnClean}, {"sanitizer", sanitizer},   {"dirtPick", dirtPick},
-        {"oilDrop", oilDrop},       {"pimple", pimple},               {"nailCut", nailCut},
-        {"massClipper", massClipper}, {"timesUp", timesUp},           {"mole", mole},
-        {"wax", wax},               {"popit", popit},                 {"waxClean", waxClean},
-        {"popIn", popIn},           {"popOut", popOut},               {"waterSuck", waterSuck},
-        {"hairComb", hairComb},     {"injection", injection},         {"coins", coins},
-        {"sparkle", sparkle},       {"levelUnlock", levelUnlock},     {"cuttings", cuttings},
-        {"wrong", wrong},           {"drill", drill},                 {"mosquito", mosquito},
-        {"scissors", scissors},     {"balloonPop", balloonPop},       {"scrub", scrub},
-        {"razor", razor},           {"trimmer", trimmer},             {"spray", spray},
-        {"shower", shower},         {"vacuum", vacuum},               {"wipe", wipe},
-        {"bgMusic", bgMusic},       {"bgGameplay", bgGameplay},
+        {"uiClick", uiClick},
+        {"levelComplete", levelComplete},
+        {"levelFail", levelFail},
+        {"itemPick", itemPick},
+        {"itemDrop", itemDrop},
+        {"taskComplete", taskComplete},
+        {"bellyBtnClean", bellyBtnClean},
+        {"sanitizer", sanitizer},
+        {"dirtPick", dirtPick},
+        {"oilDrop", oilDrop},
+        {"pimple", pimple},
+        {"nailCut", nailCut},
+        {"massClipper", massClipper},
+        {"timesUp", timesUp},
+        {"mole", mole},
+        {"wax", wax},
+        {"popit", popit},
+        {"waxClean", waxClean},
+        {"popIn", popIn},
+        {"popOut", popOut},
+        {"waterSuck", waterSuck},
+        {"hairComb", hairComb},
+        {"injection", injection},
+        {"coins", coins},
+        {"sparkle", sparkle},
+        {"levelUnlock", levelUnlock},
+        {"cuttings", cuttings},
+        {"wrong", wrong},
+        {"drill", drill},
+        {"mosquito", mosquito},
+        {"scissors", scissors},
+        {"balloonPop", balloonPop},
+        {"scrub", scrub},
+        {"razor", razor},
+        {"trimmer", trimmer},
+        {"spray", spray},
+        {"shower", shower},
+        {"vacuum", vacuum},
+        {"wipe", wipe},
+        {"bgMusic", bgMusic},
+        {"bgGameplay", bgGameplay},
     };
     return r;
 }
@@ -1156,8 +1267,8 @@ int main(int argc, char** argv) {
         for (const auto& entry : registry()) wanted.push_back(entry.first);
 
     for (const std::string& name : wanted) {
-        const auto it = std::find_if(registry().begin(), registry().end(),
-                                     [&](const auto& e) { return e.first == name; });
+        const auto it =
+            std::find_if(registry().begin(), registry().end(), [&](const auto& e) { return e.first == name; });
         if (it == registry().end()) {
             std::fprintf(stderr, "sfxgen: unknown sound '%s'\n", name.c_str());
             return 1;

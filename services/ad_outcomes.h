@@ -30,7 +30,9 @@ private:
 };
 
 /// The error text of a failed outcome ("No fill." for no fill).
-inline std::string errorOf(const AdLoadOutcome& o) { return o.kind == AdLoadOutcome::Kind::NoFill ? "No fill." : o.message; }
+inline std::string errorOf(const AdLoadOutcome& o) {
+    return o.kind == AdLoadOutcome::Kind::NoFill ? "No fill." : o.message;
+}
 /// A load's answer as the network gives it now: the next outcome, or a network error with the
 /// network's own `offlineMessage` while the device is offline.
 inline AdLoadOutcome answerNow(const SimDeps& deps, OutcomeSequence& outcomes, const char* offlineMessage) {
@@ -38,6 +40,8 @@ inline AdLoadOutcome answerNow(const SimDeps& deps, OutcomeSequence& outcomes, c
     return outcomes.next();
 }
 /// An impression's revenue in US dollars as AdMob pays it: whole micros.
-inline ov::AdValue microsOf(double dollars) { return {static_cast<std::int64_t>(std::llround(dollars * 1000000.0)), "USD"}; }
+inline ov::AdValue microsOf(double dollars) {
+    return {static_cast<std::int64_t>(std::llround(dollars * 1000000.0)), "USD"};
+}
 
 }  // namespace services

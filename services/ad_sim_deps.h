@@ -22,8 +22,8 @@ struct AdSimDeps {
     eng::World* world = nullptr;
 
     /// Records a call about one ad: its format and ad-unit id, then the members of `extra`.
-    void recordAd(const std::string& service, const std::string& call, const std::string& format, const std::string& adUnitId,
-                  eng::OrderedJson extra = eng::OrderedJson::object()) const {
+    void recordAd(const std::string& service, const std::string& call, const std::string& format,
+                  const std::string& adUnitId, eng::OrderedJson extra = eng::OrderedJson::object()) const {
         eng::OrderedJson payload{{"format", format}, {"adUnitId", adUnitId}};
         for (auto& [key, value] : extra.items()) payload[key] = value;
         sim.recorder->record(service, call, std::move(payload));

@@ -8,21 +8,29 @@ namespace {
 
 eng::Vec2 anchorOf(ov::AdmobAdPosition p) {
     switch (p) {
-        case ov::AdmobAdPosition::Top: return {0.5f, 0};
-        case ov::AdmobAdPosition::TopLeft: return {0, 0};
-        case ov::AdmobAdPosition::TopRight: return {1, 0};
-        case ov::AdmobAdPosition::Bottom: return {0.5f, 1};
-        case ov::AdmobAdPosition::BottomLeft: return {0, 1};
-        case ov::AdmobAdPosition::BottomRight: return {1, 1};
-        case ov::AdmobAdPosition::Center: return {0.5f, 0.5f};
+        case ov::AdmobAdPosition::Top:
+            return {0.5f, 0};
+        case ov::AdmobAdPosition::TopLeft:
+            return {0, 0};
+        case ov::AdmobAdPosition::TopRight:
+            return {1, 0};
+        case ov::AdmobAdPosition::Bottom:
+            return {0.5f, 1};
+        case ov::AdmobAdPosition::BottomLeft:
+            return {0, 1};
+        case ov::AdmobAdPosition::BottomRight:
+            return {1, 1};
+        case ov::AdmobAdPosition::Center:
+            return {0.5f, 0.5f};
     }
     return {0.5f, 1};
 }
 
 }  // namespace
 
-AdmobBannerSim::AdmobBannerSim(std::string adUnitId, ov::AdSize size, ov::AdmobAdPosition position, const AdFormatSim& banner,
-                               const AdFormatSim& collapsible, std::shared_ptr<OutcomeSequence> bannerOutcomes,
+AdmobBannerSim::AdmobBannerSim(std::string adUnitId, ov::AdSize size, ov::AdmobAdPosition position,
+                               const AdFormatSim& banner, const AdFormatSim& collapsible,
+                               std::shared_ptr<OutcomeSequence> bannerOutcomes,
                                std::shared_ptr<OutcomeSequence> collapsibleOutcomes, AdSimDeps deps)
     : adUnitId_(std::move(adUnitId)),
       size_(size),
@@ -56,7 +64,8 @@ void AdmobBannerSim::LoadAd(const ov::AdRequest& request) {
     std::weak_ptr<AdmobBannerSim> weak = weak_from_this();
     deps_.sim.completions->after(format.loadLatency, [weak, generation, collapsible, outcomes] {
         if (auto self = weak.lock()) {
-            self->onLoadAnswered(generation, collapsible, answerNow(self->deps_.sim, *outcomes, AdmobSim::kOfflineError));
+            self->onLoadAnswered(generation, collapsible,
+                                 answerNow(self->deps_.sim, *outcomes, AdmobSim::kOfflineError));
         }
     });
 }
@@ -92,7 +101,8 @@ void AdmobBannerSim::display() {
         paid_ = true;
     }
     if (!view()) {
-        const eng::Vec2 size = size_.AnchoredAdaptive ? kAdaptiveBanner : eng::Vec2{size_.Width * adui::kDp, size_.Height * adui::kDp};
+        const eng::Vec2 size =
+            size_.AnchoredAdaptive ? kAdaptiveBanner : eng::Vec2{size_.Width * adui::kDp, size_.Height * adui::kDp};
         std::weak_ptr<AdmobBannerSim> weak = weak_from_this();
         BannerAdHooks hooks;
         hooks.clicked = [weak] {
@@ -107,8 +117,9 @@ void AdmobBannerSim::display() {
                 self->raise(&ov::BannerViewEvents::OnAdFullScreenContentClosed);
             }
         };
-        view_ = BannerAdView::create(*deps_.world, collapsible ? "AdmobCollapsibleBannerAd" : "AdmobBannerAd", BannerLook::Strip,
-                                     screenPlace(anchorOf(position_), size), std::move(hooks), collapsible);
+        view_ = BannerAdView::create(*deps_.world, collapsible ? "AdmobCollapsibleBannerAd" : "AdmobBannerAd",
+                                     BannerLook::Strip, screenPlace(anchorOf(position_), size), std::move(hooks),
+                                     collapsible);
         viewAlive_ = view_->alive();
     }
     view_->setVisible(true);
@@ -167,7 +178,10 @@ void AdmobImmersiveSim::Place(eng::GameObject* parent, const ov::ImmersivePlacem
         self->deps_.raise(self->mutex_, self->events_, &ov::ImmersiveAdEvents::OnAdClicked);
     };
     // The ad's own size is 320 x 100 px; it is built at its scaled size so its text stays sharp.
-    adui::Place place{placement.anchorMin, placement.anchorMax, placement.pivot, placement.anchoredPosition,
+    adui::Place place{placement.anchorMin,
+                      placement.anchorMax,
+                      placement.pivot,
+                      placement.anchoredPosition,
                       {320 * placement.scale, 100 * placement.scale}};
     view_ = BannerAdView::createUnder(*deps_.world, parent, "ImmersiveAd", place, std::move(hooks));
     viewAlive_ = view_->alive();

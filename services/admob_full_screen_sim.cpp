@@ -6,9 +6,12 @@ namespace services {
 
 const char* fullScreenFormatName(FullScreenKind kind) {
     switch (kind) {
-        case FullScreenKind::Interstitial: return "Interstitial";
-        case FullScreenKind::Rewarded: return "Rewarded";
-        case FullScreenKind::AppOpen: return "AppOpen";
+        case FullScreenKind::Interstitial:
+            return "Interstitial";
+        case FullScreenKind::Rewarded:
+            return "Rewarded";
+        case FullScreenKind::AppOpen:
+            return "AppOpen";
     }
     return "?";
 }
@@ -31,9 +34,12 @@ void AdmobFullScreenSim::Show(std::function<void(const ov::Reward&)> onUserEarne
     std::string refusal;
     {
         std::lock_guard lock(mutex_);
-        if (destroyed_) refusal = "The ad has been destroyed.";
-        else if (shown_) refusal = "The ad has already been shown.";
-        else if (format_.showError) refusal = *format_.showError;
+        if (destroyed_)
+            refusal = "The ad has been destroyed.";
+        else if (shown_)
+            refusal = "The ad has already been shown.";
+        else if (format_.showError)
+            refusal = *format_.showError;
         shown_ = true;
     }
     if (!refusal.empty()) {

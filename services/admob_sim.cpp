@@ -49,15 +49,18 @@ void AdmobSim::Initialize(std::function<void()> onInitComplete) {
     });
 }
 
-void AdmobSim::loadFullScreen(FullScreenKind fullScreen, const AdFormatSim& format, const std::shared_ptr<OutcomeSequence>& outcomes,
-                              const std::string& adUnitId, const ov::AdRequest& request, ov::FullScreenAdLoaded onLoaded) {
+void AdmobSim::loadFullScreen(FullScreenKind fullScreen, const AdFormatSim& format,
+                              const std::shared_ptr<OutcomeSequence>& outcomes, const std::string& adUnitId,
+                              const ov::AdRequest& request, ov::FullScreenAdLoaded onLoaded) {
     const char* name = fullScreenFormatName(fullScreen);
-    deps_.sim.recorder->record(kService, std::string("Load") + name + "Ad", {{"adUnitId", adUnitId}, {"extras", extrasJson(request)}});
+    deps_.sim.recorder->record(kService, std::string("Load") + name + "Ad",
+                               {{"adUnitId", adUnitId}, {"extras", extrasJson(request)}});
     AdSimDeps deps = deps_;
     deps_.sim.completions->after(format.loadLatency, [deps, fullScreen, name, format, outcomes, adUnitId, onLoaded] {
         const AdLoadOutcome outcome = answerNow(deps.sim, *outcomes, kOfflineError);
         if (outcome.kind != AdLoadOutcome::Kind::Fill) {
-            deps.sim.recorder->record(kService, "AdFailedToLoad", {{"format", name}, {"adUnitId", adUnitId}, {"error", errorOf(outcome)}});
+            deps.sim.recorder->record(kService, "AdFailedToLoad",
+                                      {{"format", name}, {"adUnitId", adUnitId}, {"error", errorOf(outcome)}});
             if (onLoaded) onLoaded(nullptr, errorOf(outcome));
             return;
         }
@@ -66,16 +69,19 @@ void AdmobSim::loadFullScreen(FullScreenKind fullScreen, const AdFormatSim& form
     });
 }
 
-void AdmobSim::LoadInterstitialAd(const std::string& adUnitId, const ov::AdRequest& request, ov::FullScreenAdLoaded onLoaded) {
+void AdmobSim::LoadInterstitialAd(const std::string& adUnitId, const ov::AdRequest& request,
+                                  ov::FullScreenAdLoaded onLoaded) {
     loadFullScreen(FullScreenKind::Interstitial, config_.interstitial, interstitial_, adUnitId, request,
                    std::move(onLoaded));
 }
 
-void AdmobSim::LoadRewardedAd(const std::string& adUnitId, const ov::AdRequest& request, ov::FullScreenAdLoaded onLoaded) {
+void AdmobSim::LoadRewardedAd(const std::string& adUnitId, const ov::AdRequest& request,
+                              ov::FullScreenAdLoaded onLoaded) {
     loadFullScreen(FullScreenKind::Rewarded, config_.rewarded, rewarded_, adUnitId, request, std::move(onLoaded));
 }
 
-void AdmobSim::LoadAppOpenAd(const std::string& adUnitId, const ov::AdRequest& request, ov::FullScreenAdLoaded onLoaded) {
+void AdmobSim::LoadAppOpenAd(const std::string& adUnitId, const ov::AdRequest& request,
+                             ov::FullScreenAdLoaded onLoaded) {
     loadFullScreen(FullScreenKind::AppOpen, config_.appOpen, appOpen_, adUnitId, request, std::move(onLoaded));
 }
 
@@ -86,8 +92,8 @@ std::shared_ptr<ov::IAdmobBannerView> AdmobSim::CreateBannerView(const std::stri
                                 {"size", size.AnchoredAdaptive ? eng::OrderedJson("anchoredAdaptive")
                                                                : eng::OrderedJson{size.Width, size.Height}},
                                 {"position", ov::admobAdPositionName(position)}});
-    return std::make_shared<AdmobBannerSim>(adUnitId, size, position, config_.banner, config_.collapsibleBanner, banner_,
-                                            collapsible_, deps_);
+    return std::make_shared<AdmobBannerSim>(adUnitId, size, position, config_.banner, config_.collapsibleBanner,
+                                            banner_, collapsible_, deps_);
 }
 
 void AdmobSim::InitializeImmersive(std::function<void()> onComplete) {
@@ -97,8 +103,8 @@ void AdmobSim::InitializeImmersive(std::function<void()> onComplete) {
     });
 }
 
-void AdmobSim::LoadImmersiveAd(const std::string& adUnitId, ov::ImmersiveAdKind, float aspectRatio, const ov::AdRequest& request,
-                               ov::ImmersiveAdLoaded onLoaded) {
+void AdmobSim::LoadImmersiveAd(const std::string& adUnitId, ov::ImmersiveAdKind, float aspectRatio,
+                               const ov::AdRequest& request, ov::ImmersiveAdLoaded onLoaded) {
     deps_.sim.recorder->record(kService, "LoadImmersiveAd",
                                {{"adUnitId", adUnitId}, {"aspectRatio", aspectRatio}, {"extras", extrasJson(request)}});
     AdSimDeps deps = deps_;
@@ -107,7 +113,8 @@ void AdmobSim::LoadImmersiveAd(const std::string& adUnitId, ov::ImmersiveAdKind,
     deps_.sim.completions->after(format.loadLatency, [deps, format, outcomes, adUnitId, onLoaded] {
         const AdLoadOutcome outcome = answerNow(deps.sim, *outcomes, kOfflineError);
         if (outcome.kind != AdLoadOutcome::Kind::Fill) {
-            deps.sim.recorder->record(kService, "ImmersiveAdFailedToLoad", {{"adUnitId", adUnitId}, {"error", errorOf(outcome)}});
+            deps.sim.recorder->record(kService, "ImmersiveAdFailedToLoad",
+                                      {{"adUnitId", adUnitId}, {"error", errorOf(outcome)}});
             if (onLoaded) onLoaded(nullptr, errorOf(outcome));
             return;
         }

@@ -22,15 +22,18 @@ public:
     void SetRaiseAdEventsOnMainThread(bool onMainThread) override;
     void Initialize(std::function<void()> onInitComplete) override;
 
-    void LoadInterstitialAd(const std::string& adUnitId, const ov::AdRequest& request, ov::FullScreenAdLoaded onLoaded) override;
-    void LoadRewardedAd(const std::string& adUnitId, const ov::AdRequest& request, ov::FullScreenAdLoaded onLoaded) override;
-    void LoadAppOpenAd(const std::string& adUnitId, const ov::AdRequest& request, ov::FullScreenAdLoaded onLoaded) override;
+    void LoadInterstitialAd(const std::string& adUnitId, const ov::AdRequest& request,
+                            ov::FullScreenAdLoaded onLoaded) override;
+    void LoadRewardedAd(const std::string& adUnitId, const ov::AdRequest& request,
+                        ov::FullScreenAdLoaded onLoaded) override;
+    void LoadAppOpenAd(const std::string& adUnitId, const ov::AdRequest& request,
+                       ov::FullScreenAdLoaded onLoaded) override;
     std::shared_ptr<ov::IAdmobBannerView> CreateBannerView(const std::string& adUnitId, ov::AdSize size,
                                                            ov::AdmobAdPosition position) override;
 
     void InitializeImmersive(std::function<void()> onComplete) override;
-    void LoadImmersiveAd(const std::string& adUnitId, ov::ImmersiveAdKind kind, float aspectRatio, const ov::AdRequest& request,
-                         ov::ImmersiveAdLoaded onLoaded) override;
+    void LoadImmersiveAd(const std::string& adUnitId, ov::ImmersiveAdKind kind, float aspectRatio,
+                         const ov::AdRequest& request, ov::ImmersiveAdLoaded onLoaded) override;
 
     /// The request's extras as a JSON object, as recorded.
     static eng::OrderedJson extrasJson(const ov::AdRequest& request);
@@ -38,8 +41,9 @@ public:
     static constexpr const char* kOfflineError = "Network error.";
 
 private:
-    void loadFullScreen(FullScreenKind kind, const AdFormatSim& format, const std::shared_ptr<OutcomeSequence>& outcomes,
-                        const std::string& adUnitId, const ov::AdRequest& request, ov::FullScreenAdLoaded onLoaded);
+    void loadFullScreen(FullScreenKind kind, const AdFormatSim& format,
+                        const std::shared_ptr<OutcomeSequence>& outcomes, const std::string& adUnitId,
+                        const ov::AdRequest& request, ov::FullScreenAdLoaded onLoaded);
     AdNetworkSim config_;
     AdSimDeps deps_;
     std::shared_ptr<OutcomeSequence> interstitial_, rewarded_, appOpen_, banner_, collapsible_, immersive_;

@@ -4,7 +4,9 @@
 
 namespace services {
 namespace {
-const char* environmentName(ov::AdjustEnvironment e) { return e == ov::AdjustEnvironment::Production ? "Production" : "Sandbox"; }
+const char* environmentName(ov::AdjustEnvironment e) {
+    return e == ov::AdjustEnvironment::Production ? "Production" : "Sandbox";
+}
 
 const char* logLevelName(ov::AdjustLogLevel l) {
     static constexpr const char* names[] = {"Verbose", "Debug", "Info", "Warn", "Error", "Assert", "Suppress"};
@@ -42,7 +44,9 @@ void AppMetricaSim::Activate(const ov::AppMetricaConfig& c) {
                             {"firstActivationAsUpdate", c.FirstActivationAsUpdate}});
 }
 
-void AppMetricaSim::ReportEvent(const std::string& name) { deps_.recorder->record("AppMetrica", "ReportEvent", {{"name", name}}); }
+void AppMetricaSim::ReportEvent(const std::string& name) {
+    deps_.recorder->record("AppMetrica", "ReportEvent", {{"name", name}});
+}
 
 void AppMetricaSim::ReportEvent(const std::string& name, const std::string& json) {
     deps_.recorder->record("AppMetrica", "ReportEvent", {{"name", name}, {"parameters", parsedOrText(json)}});
@@ -62,7 +66,8 @@ void AppMetricaSim::ReportAdRevenue(const ov::AppMetricaAdRevenue& r) {
 }
 
 void AppMetricaSim::ReportExternalAttribution(const std::string& source, const std::string& json) {
-    deps_.recorder->record("AppMetrica", "ReportExternalAttribution", {{"source", source}, {"attribution", parsedOrText(json)}});
+    deps_.recorder->record("AppMetrica", "ReportExternalAttribution",
+                           {{"source", source}, {"attribution", parsedOrText(json)}});
 }
 
 void AppMetricaSim::ReportUnhandledException(const std::string& text) {
@@ -93,10 +98,12 @@ void AdjustSim::TrackAdRevenue(const ov::AdjustAdRevenue& r) {
 
 void AdjustSim::TrackThirdPartySharing(const ov::AdjustThirdPartySharing& sharing) {
     eng::OrderedJson options = eng::OrderedJson::array();
-    for (auto& [partner, key, value] : sharing.GranularOptions) options.push_back({{"partner", partner}, {"key", key}, {"value", value}});
-    deps_.recorder->record("Adjust", "TrackThirdPartySharing",
-                           {{"enabled", sharing.IsEnabled ? eng::OrderedJson(*sharing.IsEnabled) : eng::OrderedJson(nullptr)},
-                            {"granularOptions", options}});
+    for (auto& [partner, key, value] : sharing.GranularOptions)
+        options.push_back({{"partner", partner}, {"key", key}, {"value", value}});
+    deps_.recorder->record(
+        "Adjust", "TrackThirdPartySharing",
+        {{"enabled", sharing.IsEnabled ? eng::OrderedJson(*sharing.IsEnabled) : eng::OrderedJson(nullptr)},
+         {"granularOptions", options}});
 }
 
 void GameAnalyticsSim::SubscribeMaxImpressions() { deps_.recorder->record("GameAnalytics", "SubscribeMaxImpressions"); }
@@ -111,7 +118,8 @@ void GameAnalyticsSim::Initialize() {
 }
 
 void GameAnalyticsSim::NewProgressionEvent(ov::GAProgressionStatus status, const std::string& progression01) {
-    deps_.recorder->record("GameAnalytics", "NewProgressionEvent", {{"status", progressionName(status)}, {"progression01", progression01}});
+    deps_.recorder->record("GameAnalytics", "NewProgressionEvent",
+                           {{"status", progressionName(status)}, {"progression01", progression01}});
 }
 
 void GameAnalyticsSim::NewDesignEvent(const std::string& eventId) {

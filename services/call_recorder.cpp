@@ -4,7 +4,8 @@
 
 namespace services {
 
-CallRecorder::CallRecorder(std::filesystem::path file, std::shared_ptr<const SimClock> clock) : clock_(std::move(clock)) {
+CallRecorder::CallRecorder(std::filesystem::path file, std::shared_ptr<const SimClock> clock)
+    : clock_(std::move(clock)) {
     if (file.empty()) return;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);

@@ -20,7 +20,8 @@ public:
     /// writing to its file does not keep every line.
     CallRecorder(std::filesystem::path file, std::shared_ptr<const SimClock> clock);
 
-    void record(const std::string& service, const std::string& call, eng::OrderedJson payload = eng::OrderedJson::object());
+    void record(const std::string& service, const std::string& call,
+                eng::OrderedJson payload = eng::OrderedJson::object());
     /// Every line recorded in memory so far (for tests); none while they go to the file.
     std::vector<eng::OrderedJson> lines() const;
 

@@ -52,10 +52,14 @@ bool DesktopUrlOpener::openUrl(const std::string& url, std::string* error) {
     eng::OrderedJson payload{{"url", url}};
     bool ok = false;
     std::string why;
-    if (!isWebAddress(url)) why = "only http and https addresses are opened";
-    else if (!launch_) ok = true;
-    else if (!hasDesktopSession()) why = "no desktop session to open it in";
-    else ok = spawnOpener(url, &why);
+    if (!isWebAddress(url))
+        why = "only http and https addresses are opened";
+    else if (!launch_)
+        ok = true;
+    else if (!hasDesktopSession())
+        why = "no desktop session to open it in";
+    else
+        ok = spawnOpener(url, &why);
     payload["opened"] = ok && launch_;
     if (!why.empty()) payload["refused"] = why;
     recorder_->record("UrlOpener", "OpenUrl", payload);

@@ -10,7 +10,8 @@ namespace services {
 
 class DesktopUrlOpener : public ov::IUrlOpener {
 public:
-    DesktopUrlOpener(bool launch, std::shared_ptr<CallRecorder> recorder) : launch_(launch), recorder_(std::move(recorder)) {}
+    DesktopUrlOpener(bool launch, std::shared_ptr<CallRecorder> recorder)
+        : launch_(launch), recorder_(std::move(recorder)) {}
     /// With launching off (automation), the request is recorded and counts as opened.
     bool openUrl(const std::string& url, std::string* error) override;
     /// An absolute http or https address without spaces or control characters.

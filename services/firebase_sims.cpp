@@ -41,7 +41,8 @@ void FirebaseAnalyticsSim::LogEvent(const std::string& name) {
 }
 
 void FirebaseAnalyticsSim::LogEvent(const std::string& name, const std::vector<ov::FirebaseParameter>& parameters) {
-    deps_.recorder->record(kAnalytics, "LogEvent", {{"name", name}, {"parameters", firebaseParametersJson(parameters)}});
+    deps_.recorder->record(kAnalytics, "LogEvent",
+                           {{"name", name}, {"parameters", firebaseParametersJson(parameters)}});
 }
 
 }  // namespace services

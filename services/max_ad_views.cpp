@@ -8,15 +8,24 @@ namespace {
 
 eng::Vec2 anchorOf(ov::MaxAdViewPosition p) {
     switch (p) {
-        case ov::MaxAdViewPosition::TopLeft: return {0, 0};
-        case ov::MaxAdViewPosition::TopCenter: return {0.5f, 0};
-        case ov::MaxAdViewPosition::TopRight: return {1, 0};
-        case ov::MaxAdViewPosition::Centered: return {0.5f, 0.5f};
-        case ov::MaxAdViewPosition::CenterLeft: return {0, 0.5f};
-        case ov::MaxAdViewPosition::CenterRight: return {1, 0.5f};
-        case ov::MaxAdViewPosition::BottomLeft: return {0, 1};
-        case ov::MaxAdViewPosition::BottomCenter: return {0.5f, 1};
-        case ov::MaxAdViewPosition::BottomRight: return {1, 1};
+        case ov::MaxAdViewPosition::TopLeft:
+            return {0, 0};
+        case ov::MaxAdViewPosition::TopCenter:
+            return {0.5f, 0};
+        case ov::MaxAdViewPosition::TopRight:
+            return {1, 0};
+        case ov::MaxAdViewPosition::Centered:
+            return {0.5f, 0.5f};
+        case ov::MaxAdViewPosition::CenterLeft:
+            return {0, 0.5f};
+        case ov::MaxAdViewPosition::CenterRight:
+            return {1, 0.5f};
+        case ov::MaxAdViewPosition::BottomLeft:
+            return {0, 1};
+        case ov::MaxAdViewPosition::BottomCenter:
+            return {0.5f, 1};
+        case ov::MaxAdViewPosition::BottomRight:
+            return {1, 1};
     }
     return {0.5f, 1};
 }
@@ -137,7 +146,8 @@ void MaxSim::scheduleRefresh(ov::MaxAdFormat format, const std::string& adUnitId
         {
             std::lock_guard lock(self->mutex_);
             auto it = self->adViews_.find({format, adUnitId});
-            if (it == self->adViews_.end() || !it->second.autoRefresh || it->second.refreshGeneration != generation) return;
+            if (it == self->adViews_.end() || !it->second.autoRefresh || it->second.refreshGeneration != generation)
+                return;
         }
         self->loadAdView(format, adUnitId);
     });
@@ -189,7 +199,9 @@ void MaxSim::display(ov::MaxAdFormat format, const std::string& adUnitId) {
     }
     if (!view) {
         const bool mrec = format == ov::MaxAdFormat::MRec;
-        const eng::Vec2 size = mrec ? kMediumRectangle : place.width > 0 ? eng::Vec2{place.width * adui::kDp, 50 * adui::kDp} : kAdaptiveBanner;
+        const eng::Vec2 size = mrec              ? kMediumRectangle
+                               : place.width > 0 ? eng::Vec2{place.width * adui::kDp, 50 * adui::kDp}
+                                                 : kAdaptiveBanner;
         const adui::Place at = place.custom ? adui::Place::at({0, 0}, size, place.customPoint * adui::kDp, {0, 0})
                                             : screenPlace(anchorOf(place.position), size);
         std::weak_ptr<MaxSim> weak = weak_from_this();
@@ -200,8 +212,8 @@ void MaxSim::display(ov::MaxAdFormat format, const std::string& adUnitId) {
                 self->raise(format, &ov::MaxAdEvents::OnAdClickedEvent, adUnitId, self->infoOf(format, adUnitId));
             }
         };
-        view = BannerAdView::create(*deps_.world, mrec ? "MaxMRecAd" : "MaxBannerAd", mrec ? BannerLook::Card : BannerLook::Strip, at,
-                                    std::move(hooks));
+        view = BannerAdView::create(*deps_.world, mrec ? "MaxMRecAd" : "MaxBannerAd",
+                                    mrec ? BannerLook::Card : BannerLook::Strip, at, std::move(hooks));
         std::lock_guard lock(mutex_);
         auto it = adViews_.find({format, adUnitId});
         if (it != adViews_.end()) {

@@ -8,9 +8,12 @@ constexpr int kInternalErrorCode = -5001;
 
 FullScreenKind viewKindOf(ov::MaxAdFormat format) {
     switch (format) {
-        case ov::MaxAdFormat::Rewarded: return FullScreenKind::Rewarded;
-        case ov::MaxAdFormat::AppOpen: return FullScreenKind::AppOpen;
-        default: return FullScreenKind::Interstitial;
+        case ov::MaxAdFormat::Rewarded:
+            return FullScreenKind::Rewarded;
+        case ov::MaxAdFormat::AppOpen:
+            return FullScreenKind::AppOpen;
+        default:
+            return FullScreenKind::Interstitial;
     }
 }
 
@@ -21,13 +24,11 @@ ov::MaxErrorInfo MaxSim::errorInfoOf(const AdLoadOutcome& o) {
     return {kInternalErrorCode, o.message};
 }
 
-AdLoadOutcome MaxSim::answer(ov::MaxAdFormat format) {
-    return answerNow(deps_.sim, outcomesOf(format), "No network");
-}
+AdLoadOutcome MaxSim::answer(ov::MaxAdFormat format) { return answerNow(deps_.sim, outcomesOf(format), "No network"); }
 
 MaxSim::MaxSim(const AdNetworkSim& config, AdSimDeps deps) : config_(config), deps_(std::move(deps)) {
-    for (auto format : {ov::MaxAdFormat::Interstitial, ov::MaxAdFormat::Rewarded, ov::MaxAdFormat::AppOpen, ov::MaxAdFormat::Banner,
-                        ov::MaxAdFormat::MRec})
+    for (auto format : {ov::MaxAdFormat::Interstitial, ov::MaxAdFormat::Rewarded, ov::MaxAdFormat::AppOpen,
+                        ov::MaxAdFormat::Banner, ov::MaxAdFormat::MRec})
         outcomes_[format] = std::make_shared<OutcomeSequence>(formatOf(format).outcomes);
 }
 
@@ -38,11 +39,16 @@ const char* MaxSim::formatName(ov::MaxAdFormat format) {
 
 const AdFormatSim& MaxSim::formatOf(ov::MaxAdFormat format) const {
     switch (format) {
-        case ov::MaxAdFormat::Interstitial: return config_.interstitial;
-        case ov::MaxAdFormat::Rewarded: return config_.rewarded;
-        case ov::MaxAdFormat::AppOpen: return config_.appOpen;
-        case ov::MaxAdFormat::Banner: return config_.banner;
-        case ov::MaxAdFormat::MRec: return config_.mrec;
+        case ov::MaxAdFormat::Interstitial:
+            return config_.interstitial;
+        case ov::MaxAdFormat::Rewarded:
+            return config_.rewarded;
+        case ov::MaxAdFormat::AppOpen:
+            return config_.appOpen;
+        case ov::MaxAdFormat::Banner:
+            return config_.banner;
+        case ov::MaxAdFormat::MRec:
+            return config_.mrec;
     }
     return config_.interstitial;
 }
@@ -54,7 +60,8 @@ ov::MaxAdInfo MaxSim::infoOf(ov::MaxAdFormat format, const std::string& adUnitId
     return {adUnitId, f.network, placement, f.revenue};
 }
 
-void MaxSim::record(const std::string& call, ov::MaxAdFormat format, const std::string& adUnitId, eng::OrderedJson extra) const {
+void MaxSim::record(const std::string& call, ov::MaxAdFormat format, const std::string& adUnitId,
+                    eng::OrderedJson extra) const {
     deps_.recordAd(kService, call, formatName(format), adUnitId, std::move(extra));
 }
 
@@ -74,13 +81,17 @@ void MaxSim::SetInvokeEventsOnUnityMainThread(bool onMainThread) {
     deps_.sim.recorder->record(kService, "SetInvokeEventsOnUnityMainThread", {{"onMainThread", onMainThread}});
 }
 
-void MaxSim::SetVerboseLogging(bool verbose) { deps_.sim.recorder->record(kService, "SetVerboseLogging", {{"verbose", verbose}}); }
+void MaxSim::SetVerboseLogging(bool verbose) {
+    deps_.sim.recorder->record(kService, "SetVerboseLogging", {{"verbose", verbose}});
+}
 
 void MaxSim::SetTestDeviceAdvertisingIdentifiers(const std::vector<std::string>& ids) {
     deps_.sim.recorder->record(kService, "SetTestDeviceAdvertisingIdentifiers", {{"ids", ids}});
 }
 
-void MaxSim::SetDoNotSell(bool doNotSell) { deps_.sim.recorder->record(kService, "SetDoNotSell", {{"doNotSell", doNotSell}}); }
+void MaxSim::SetDoNotSell(bool doNotSell) {
+    deps_.sim.recorder->record(kService, "SetDoNotSell", {{"doNotSell", doNotSell}});
+}
 
 void MaxSim::SetHasUserConsent(bool hasUserConsent) {
     deps_.sim.recorder->record(kService, "SetHasUserConsent", {{"hasUserConsent", hasUserConsent}});

@@ -35,7 +35,9 @@ public:
     void Unsubscribe(std::uint32_t id) override;
 
     void LoadInterstitial(const std::string& adUnitId) override { load(ov::MaxAdFormat::Interstitial, adUnitId); }
-    bool IsInterstitialReady(const std::string& adUnitId) override { return ready(ov::MaxAdFormat::Interstitial, adUnitId); }
+    bool IsInterstitialReady(const std::string& adUnitId) override {
+        return ready(ov::MaxAdFormat::Interstitial, adUnitId);
+    }
     void ShowInterstitial(const std::string& adUnitId, const std::string& placement, const std::string&) override {
         show(ov::MaxAdFormat::Interstitial, adUnitId, placement);
     }
@@ -52,17 +54,26 @@ public:
 
     void CreateBanner(const std::string& adUnitId, ov::MaxAdViewPosition position) override;
     void SetBannerWidth(const std::string& adUnitId, float width) override;
-    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override;
-    void StartBannerAutoRefresh(const std::string& adUnitId) override { setAutoRefresh(ov::MaxAdFormat::Banner, adUnitId, true); }
-    void StopBannerAutoRefresh(const std::string& adUnitId) override { setAutoRefresh(ov::MaxAdFormat::Banner, adUnitId, false); }
+    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value) override;
+    void StartBannerAutoRefresh(const std::string& adUnitId) override {
+        setAutoRefresh(ov::MaxAdFormat::Banner, adUnitId, true);
+    }
+    void StopBannerAutoRefresh(const std::string& adUnitId) override {
+        setAutoRefresh(ov::MaxAdFormat::Banner, adUnitId, false);
+    }
     void LoadBanner(const std::string& adUnitId) override;
     void ShowBanner(const std::string& adUnitId) override { setShown(ov::MaxAdFormat::Banner, adUnitId, true); }
     void HideBanner(const std::string& adUnitId) override { setShown(ov::MaxAdFormat::Banner, adUnitId, false); }
 
     void CreateMRec(const std::string& adUnitId, ov::MaxAdViewPosition position) override;
     void CreateMRec(const std::string& adUnitId, float x, float y) override;
-    void StartMRecAutoRefresh(const std::string& adUnitId) override { setAutoRefresh(ov::MaxAdFormat::MRec, adUnitId, true); }
-    void StopMRecAutoRefresh(const std::string& adUnitId) override { setAutoRefresh(ov::MaxAdFormat::MRec, adUnitId, false); }
+    void StartMRecAutoRefresh(const std::string& adUnitId) override {
+        setAutoRefresh(ov::MaxAdFormat::MRec, adUnitId, true);
+    }
+    void StopMRecAutoRefresh(const std::string& adUnitId) override {
+        setAutoRefresh(ov::MaxAdFormat::MRec, adUnitId, false);
+    }
     void ShowMRec(const std::string& adUnitId) override { setShown(ov::MaxAdFormat::MRec, adUnitId, true); }
     void HideMRec(const std::string& adUnitId) override { setShown(ov::MaxAdFormat::MRec, adUnitId, false); }
     void DestroyMRec(const std::string& adUnitId) override;

@@ -27,7 +27,10 @@ void PlatformLoggerSim::write(const char* severity, const std::string& text) {
     }
     if (!console_.load(std::memory_order_relaxed)) return;
     const std::string s = severity;
-    eng::Log::write(s == "error" ? eng::LogLevel::Error : s == "warning" ? eng::LogLevel::Warning : eng::LogLevel::Info, text);
+    eng::Log::write(s == "error"     ? eng::LogLevel::Error
+                    : s == "warning" ? eng::LogLevel::Warning
+                                     : eng::LogLevel::Info,
+                    text);
 }
 
 bool WifiPickerSim::pickWifiNetwork(std::string* error) {

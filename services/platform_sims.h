@@ -61,7 +61,9 @@ private:
 /// Foreground and background as the app is resumed and paused (main thread).
 class AppStateNotifierSim : public ov::IAppStateNotifier {
 public:
-    std::uint32_t subscribe(std::function<void(ov::AppState)> handler) override { return handlers_.add(std::move(handler)); }
+    std::uint32_t subscribe(std::function<void(ov::AppState)> handler) override {
+        return handlers_.add(std::move(handler));
+    }
     void unsubscribe(std::uint32_t id) override { handlers_.remove(id); }
     void deliver(ov::AppState state) { handlers_.raise(state); }
 

@@ -47,34 +47,46 @@ public:
     }
     void number(const std::string& key, double& v, const char* what = "a number of seconds") {
         if (auto* m = member(key)) {
-            if (m->is_number() && m->get<double>() >= 0) v = m->get<double>();
-            else problem(key, std::string("expected ") + what + ", 0 or more");
+            if (m->is_number() && m->get<double>() >= 0)
+                v = m->get<double>();
+            else
+                problem(key, std::string("expected ") + what + ", 0 or more");
         }
     }
     void optionalNumber(const std::string& key, std::optional<double>& v, const char* what = "a number of seconds") {
         if (auto* m = member(key)) {
-            if (m->is_null()) v.reset();
-            else if (m->is_number() && m->get<double>() >= 0) v = m->get<double>();
-            else problem(key, std::string("expected ") + what + ", 0 or more");
+            if (m->is_null())
+                v.reset();
+            else if (m->is_number() && m->get<double>() >= 0)
+                v = m->get<double>();
+            else
+                problem(key, std::string("expected ") + what + ", 0 or more");
         }
     }
     void boolean(const std::string& key, bool& v) {
         if (auto* m = member(key)) {
-            if (m->is_boolean()) v = m->get<bool>();
-            else problem(key, "expected true or false");
+            if (m->is_boolean())
+                v = m->get<bool>();
+            else
+                problem(key, "expected true or false");
         }
     }
     void text(const std::string& key, std::string& v) {
         if (auto* m = member(key)) {
-            if (m->is_string()) v = m->get<std::string>();
-            else problem(key, "expected a text");
+            if (m->is_string())
+                v = m->get<std::string>();
+            else
+                problem(key, "expected a text");
         }
     }
     void optionalText(const std::string& key, std::optional<std::string>& v) {
         if (auto* m = member(key)) {
-            if (m->is_null()) v.reset();
-            else if (m->is_string()) v = m->get<std::string>();
-            else problem(key, "expected a text or null");
+            if (m->is_null())
+                v.reset();
+            else if (m->is_string())
+                v = m->get<std::string>();
+            else
+                problem(key, "expected a text or null");
         }
     }
     template <class E, std::size_t N>
@@ -107,20 +119,26 @@ public:
         std::vector<AdLoadOutcome> read;
         if (m->is_array())
             for (auto& item : *m) {
-                if (item == "fill") read.push_back({AdLoadOutcome::Kind::Fill, ""});
-                else if (item == "noFill") read.push_back({AdLoadOutcome::Kind::NoFill, ""});
+                if (item == "fill")
+                    read.push_back({AdLoadOutcome::Kind::Fill, ""});
+                else if (item == "noFill")
+                    read.push_back({AdLoadOutcome::Kind::NoFill, ""});
                 else if (item.is_object() && item.size() == 1 && item.contains("error") && item["error"].is_string())
                     read.push_back({AdLoadOutcome::Kind::Error, item["error"].get<std::string>()});
-                else return problem(key, "expected \"fill\", \"noFill\" or {\"error\": \"message\"} in the list");
+                else
+                    return problem(key, "expected \"fill\", \"noFill\" or {\"error\": \"message\"} in the list");
             }
         if (read.empty()) return problem(key, "expected a list of one or more outcomes");
         v = std::move(read);
     }
     void optionalObject(const std::string& key, std::optional<eng::OrderedJson>& v) {
         if (auto* m = member(key)) {
-            if (m->is_null()) v.reset();
-            else if (m->is_object()) v = *m;
-            else problem(key, "expected an object or null");
+            if (m->is_null())
+                v.reset();
+            else if (m->is_object())
+                v = *m;
+            else
+                problem(key, "expected an object or null");
         }
     }
 
@@ -175,10 +193,11 @@ void readConsent(Reader&& r, ConsentSim& c) {
         {{ConsentSim::Geography::EEA, "EEA"}, {ConsentSim::Geography::Other, "Other"}}};
     r.choice("geography", c.geography, geographies);
     r.boolean("formRequired", c.formRequired);
-    constexpr std::array<std::pair<ConsentSim::Answer, const char*>, 4> answers{{{ConsentSim::Answer::All, "all"},
-                                                                                {ConsentSim::Answer::None, "none"},
-                                                                                {ConsentSim::Answer::Custom, "custom"},
-                                                                                {ConsentSim::Answer::Player, "player"}}};
+    constexpr std::array<std::pair<ConsentSim::Answer, const char*>, 4> answers{
+        {{ConsentSim::Answer::All, "all"},
+         {ConsentSim::Answer::None, "none"},
+         {ConsentSim::Answer::Custom, "custom"},
+         {ConsentSim::Answer::Player, "player"}}};
     r.choice("answer", c.answer, answers);
     r.text("purposeConsents", c.purposeConsents);
     r.number("answerAfter", c.answerAfter);
@@ -204,7 +223,8 @@ ServicesConfig parseServicesConfig(const eng::OrderedJson& doc, const std::strin
     }
     Reader root(doc, source, "");
     if (auto* version = root.member("version"); version && *version != 1)
-        eng::Log::warning("services config " + source + ": version " + version->dump() + " is not 1; reading it as version 1");
+        eng::Log::warning("services config " + source + ": version " + version->dump() +
+                          " is not 1; reading it as version 1");
     bool worker = c.workerThread;
     constexpr std::array<std::pair<bool, const char*>, 2> threadNames{{{true, "worker"}, {false, "main"}}};
     root.choice("completions", worker, threadNames);
@@ -225,10 +245,11 @@ ServicesConfig parseServicesConfig(const eng::OrderedJson& doc, const std::strin
         Reader remote = firebase.child("remoteConfig");
         remote.number("setDefaultsLatency", c.setDefaultsLatency);
         remote.number("fetchLatency", c.fetchLatency);
-        constexpr std::array<std::pair<FetchOutcome, const char*>, 4> fetchNames{{{FetchOutcome::Success, "Success"},
-                                                                                  {FetchOutcome::Failure, "Failure"},
-                                                                                  {FetchOutcome::Pending, "Pending"},
-                                                                                  {FetchOutcome::Unfinished, "Unfinished"}}};
+        constexpr std::array<std::pair<FetchOutcome, const char*>, 4> fetchNames{
+            {{FetchOutcome::Success, "Success"},
+             {FetchOutcome::Failure, "Failure"},
+             {FetchOutcome::Pending, "Pending"},
+             {FetchOutcome::Unfinished, "Unfinished"}}};
         remote.choice("fetch", c.fetch, fetchNames);
         remote.number("activateLatency", c.activateLatency);
         remote.texts("values", c.remoteValues);

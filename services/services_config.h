@@ -9,8 +9,8 @@
 
 #include "engine/data/json.h"
 #include "monetization/analytics/firebase_clients.h"
-#include "services/in_app_review/review_config.h"
 #include "services/ad_sim_config.h"
+#include "services/in_app_review/review_config.h"
 
 namespace services {
 
@@ -37,8 +37,8 @@ struct ServicesConfig {
     TextValues remoteValues;
 
     double attributionLatency = 1.0;
-    std::optional<eng::OrderedJson> attribution = eng::OrderedJson{
-        {"trackerToken", "abc123"}, {"trackerName", "Organic"}, {"network", "Organic"}};
+    std::optional<eng::OrderedJson> attribution =
+        eng::OrderedJson{{"trackerToken", "abc123"}, {"trackerName", "Organic"}, {"network", "Organic"}};
 
     std::optional<double> gameAnalyticsReadyAfter = 2.0;
     TextValues gameAnalyticsValues;

@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <string>
 
-namespace eng { class World; }
+namespace eng {
+class World;
+}
 
 namespace services {
 struct ServicesOptions {

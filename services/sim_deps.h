@@ -20,8 +20,10 @@ struct SimDeps {
     /// online, looking once a second. Call it on the simulator's own deps: they must outlive the job.
     void whenOnline(double delay, std::function<void()> job) const {
         completions->after(delay, [this, job = std::move(job)] {
-            if (online()) job();
-            else whenOnline(kOfflineRetrySeconds, job);
+            if (online())
+                job();
+            else
+                whenOnline(kOfflineRetrySeconds, job);
         });
     }
     static constexpr double kOfflineRetrySeconds = 1.0;

@@ -36,8 +36,12 @@ void addRoundedRect(eng::ui::UiMesh& mesh, const eng::Rect& r, float radius, eng
 }
 }  // namespace
 
-ToastOverlay::ToastOverlay(const ServicesConfig& config, std::shared_ptr<CallRecorder> recorder, eng::ui::FontLibrary* fonts)
-    : shortSeconds_(config.toastShortSeconds), longSeconds_(config.toastLongSeconds), recorder_(std::move(recorder)), fonts_(fonts) {}
+ToastOverlay::ToastOverlay(const ServicesConfig& config, std::shared_ptr<CallRecorder> recorder,
+                           eng::ui::FontLibrary* fonts)
+    : shortSeconds_(config.toastShortSeconds),
+      longSeconds_(config.toastLongSeconds),
+      recorder_(std::move(recorder)),
+      fonts_(fonts) {}
 
 bool ToastOverlay::showToast(const std::string& message, bool isLong, std::string*) {
     recorder_->record("Toast", "Show", {{"message", message}, {"long", isLong}});

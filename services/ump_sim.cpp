@@ -22,9 +22,12 @@ eng::Prefs& prefsOf(eng::World& world) { return world.require<eng::Prefs>(); }
 
 std::string UmpSim::purposesOf(ConsentChoice choice, const std::string& custom) {
     switch (choice) {
-        case ConsentChoice::All: return std::string(kPurposeCount, '1');
-        case ConsentChoice::None: return std::string(kPurposeCount, '0');
-        case ConsentChoice::Custom: return custom;
+        case ConsentChoice::All:
+            return std::string(kPurposeCount, '1');
+        case ConsentChoice::None:
+            return std::string(kPurposeCount, '0');
+        case ConsentChoice::Custom:
+            return custom;
     }
     return "";
 }
@@ -33,7 +36,8 @@ void UmpSim::raise(std::function<void(const ov::UmpError&)> callback, ov::UmpErr
     if (callback) deps_.raise([callback, error] { callback(error); });
 }
 
-void UmpSim::Update(const ov::ConsentRequestParameters& parameters, std::function<void(const ov::UmpError&)> onUpdated) {
+void UmpSim::Update(const ov::ConsentRequestParameters& parameters,
+                    std::function<void(const ov::UmpError&)> onUpdated) {
     eng::OrderedJson payload{{"tagForUnderAgeOfConsent", parameters.TagForUnderAgeOfConsent}};
     bool eea = config_.geography == ConsentSim::Geography::EEA;
     if (parameters.ConsentDebugSettings) {
@@ -58,16 +62,19 @@ void UmpSim::Update(const ov::ConsentRequestParameters& parameters, std::functio
         eng::Prefs& prefs = prefsOf(*self->deps_.world);
         const bool answeredBefore = prefs.HasKey(kTcString);
         Status status = Status::NotRequired;
-        if (eea) status = answeredBefore || !self->config_.formRequired ? Status::Obtained : Status::Required;
-        else prefs.SetInt(kGdprApplies, 0);
+        if (eea)
+            status = answeredBefore || !self->config_.formRequired ? Status::Obtained : Status::Required;
+        else
+            prefs.SetInt(kGdprApplies, 0);
         {
             std::lock_guard lock(self->mutex_);
             self->eea_ = eea;
             self->status_ = status;
         }
         constexpr const char* names[] = {"Unknown", "Required", "NotRequired", "Obtained"};
-        self->deps_.sim.recorder->record(kService, "Updated",
-                                         {{"geography", eea ? "EEA" : "Other"}, {"consentStatus", names[static_cast<int>(status)]}});
+        self->deps_.sim.recorder->record(
+            kService, "Updated",
+            {{"geography", eea ? "EEA" : "Other"}, {"consentStatus", names[static_cast<int>(status)]}});
         self->raise(onUpdated, std::nullopt);
     });
 }
@@ -122,9 +129,10 @@ void UmpSim::showForm(bool privacyOptions, std::function<void(const ov::UmpError
         }
         self->formUp_ = true;
         self->deps_.sim.recorder->record(kService, "FormShown", {{"privacyOptions", privacyOptions}});
-        auto* form = ConsentFormView::open(*self->deps_.world, privacyOptions, [weak, onDismissed](ConsentChoice choice) {
-            if (auto s = weak.lock()) s->answered(choice, onDismissed);
-        });
+        auto* form =
+            ConsentFormView::open(*self->deps_.world, privacyOptions, [weak, onDismissed](ConsentChoice choice) {
+                if (auto s = weak.lock()) s->answered(choice, onDismissed);
+            });
         // The form is a window of its own: the app loses its focus while it is up.
         self->deps_.world->setApplicationFocus(false);
         if (self->config_.answer == ConsentSim::Answer::Player) return;
@@ -151,8 +159,9 @@ void UmpSim::answered(ConsentChoice choice, std::function<void(const ov::UmpErro
     prefs.SetString(kTcString, "CQ" + purposes + "AAGLOWCARE");
     formUp_ = false;
     constexpr const char* names[] = {"all", "none", "custom"};
-    deps_.sim.recorder->record(kService, "FormAnswered",
-                               {{"answer", names[static_cast<int>(choice)]}, {"purposeConsents", purposes}, {"gdprApplies", eea ? 1 : 0}});
+    deps_.sim.recorder->record(
+        kService, "FormAnswered",
+        {{"answer", names[static_cast<int>(choice)]}, {"purposeConsents", purposes}, {"gdprApplies", eea ? 1 : 0}});
     deps_.world->setApplicationFocus(true);
     raise(std::move(onDismissed), std::nullopt);
 }

@@ -20,7 +20,8 @@ class UmpSim : public ov::IUmpClient, public std::enable_shared_from_this<UmpSim
 public:
     UmpSim(const ConsentSim& config, AdSimDeps deps) : config_(config), deps_(std::move(deps)) {}
 
-    void Update(const ov::ConsentRequestParameters& parameters, std::function<void(const ov::UmpError&)> onUpdated) override;
+    void Update(const ov::ConsentRequestParameters& parameters,
+                std::function<void(const ov::UmpError&)> onUpdated) override;
     bool CanRequestAds() override;
     void LoadAndShowConsentFormIfRequired(std::function<void(const ov::UmpError&)> onDismissed) override;
     void ShowPrivacyOptionsForm(std::function<void(const ov::UmpError&)> onDismissed) override;

@@ -1,11 +1,10 @@
-#include "engine/engine_setup.h"
-
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particles.h"
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
+#include "engine/engine_setup.h"
 
 namespace eng {
 
@@ -15,6 +14,8 @@ void registerAnimTypes(TypeRegistry& r) {
     r.add<ParticleSystem>("ParticleSystem");
 }
 
-void installAnimSystems(World& world, const EngineOptions&) { world.addSystem<AnimationSystem>(world.system<TypeRegistry>()); }
+void installAnimSystems(World& world, const EngineOptions&) {
+    world.addSystem<AnimationSystem>(world.system<TypeRegistry>());
+}
 
 }  // namespace eng

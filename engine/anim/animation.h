@@ -15,8 +15,8 @@ namespace eng {
 
 class Animation : public Component, public Animated {
 public:
-    std::shared_ptr<AnimationClip> clip;                 // the default clip
-    std::vector<std::shared_ptr<AnimationClip>> clips;   // more clips Play(name) can pick
+    std::shared_ptr<AnimationClip> clip;                // the default clip
+    std::vector<std::shared_ptr<AnimationClip>> clips;  // more clips Play(name) can pick
     bool playAutomatically = true;
 
     static void fields(Fields<Animation> f) {

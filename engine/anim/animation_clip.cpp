@@ -15,12 +15,18 @@ struct PropertyName {
     AnimProperty property;
 };
 constexpr std::array<PropertyName, 13> kProperties{{
-    {"position.x", AnimProperty::PositionX}, {"position.y", AnimProperty::PositionY},
-    {"rotation.z", AnimProperty::RotationZ}, {"rotation", AnimProperty::RotationZ},
-    {"scale.x", AnimProperty::ScaleX},       {"scale.y", AnimProperty::ScaleY},
-    {"scale", AnimProperty::Scale},          {"color.r", AnimProperty::ColorR},
-    {"color.g", AnimProperty::ColorG},       {"color.b", AnimProperty::ColorB},
-    {"color.a", AnimProperty::Alpha},        {"alpha", AnimProperty::Alpha},
+    {"position.x", AnimProperty::PositionX},
+    {"position.y", AnimProperty::PositionY},
+    {"rotation.z", AnimProperty::RotationZ},
+    {"rotation", AnimProperty::RotationZ},
+    {"scale.x", AnimProperty::ScaleX},
+    {"scale.y", AnimProperty::ScaleY},
+    {"scale", AnimProperty::Scale},
+    {"color.r", AnimProperty::ColorR},
+    {"color.g", AnimProperty::ColorG},
+    {"color.b", AnimProperty::ColorB},
+    {"color.a", AnimProperty::Alpha},
+    {"alpha", AnimProperty::Alpha},
     {"active", AnimProperty::Active},
 }};
 
@@ -40,15 +46,20 @@ float number(const Json& j, const std::string& what) {
 }
 
 Keyframe parseKey(const Json& k, const std::string& where) {
-    if (!k.is_array() || k.size() < 2 || k.size() > 3) throw ParseError(where + "is not [time, value] or [time, value, shape]");
+    if (!k.is_array() || k.size() < 2 || k.size() > 3)
+        throw ParseError(where + "is not [time, value] or [time, value, shape]");
     Keyframe key{number(k[0], where + "time"), 0, KeyShape::Linear};
     key.value = k[1].is_boolean() ? (k[1].get<bool>() ? 1.0f : 0.0f) : number(k[1], where + "value");
     if (k.size() == 3) {
         std::string shape = k[2].is_string() ? k[2].get<std::string>() : "";
-        if (shape == "linear") key.shape = KeyShape::Linear;
-        else if (shape == "step") key.shape = KeyShape::Step;
-        else if (shape == "ease") key.shape = KeyShape::Ease;
-        else throw ParseError(where + "shape is not \"linear\", \"step\" or \"ease\"");
+        if (shape == "linear")
+            key.shape = KeyShape::Linear;
+        else if (shape == "step")
+            key.shape = KeyShape::Step;
+        else if (shape == "ease")
+            key.shape = KeyShape::Ease;
+        else
+            throw ParseError(where + "shape is not \"linear\", \"step\" or \"ease\"");
     }
     return key;
 }
@@ -62,13 +73,15 @@ AnimationCurve parseCurve(const Json& c, const std::string& where) {
         curve.path = c["path"].get<std::string>();
     }
     std::string property = c.value("property", std::string());
-    auto found = std::find_if(kProperties.begin(), kProperties.end(), [&](const PropertyName& p) { return property == p.name; });
+    auto found =
+        std::find_if(kProperties.begin(), kProperties.end(), [&](const PropertyName& p) { return property == p.name; });
     if (found == kProperties.end()) throw ParseError(where + "unknown property '" + property + "'");
     curve.property = found->property;
     if (!c.contains("keys") || !c["keys"].is_array() || c["keys"].empty()) throw ParseError(where + "has no keys");
     for (std::size_t i = 0; i < c["keys"].size(); ++i)
         curve.keys.push_back(parseKey(c["keys"][i], where + "key " + std::to_string(i) + ": "));
-    std::stable_sort(curve.keys.begin(), curve.keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     if (curve.property == AnimProperty::Active)
         for (auto& k : curve.keys) k.shape = KeyShape::Step;
     return curve;
@@ -107,9 +120,13 @@ float AnimationCurve::evaluate(float t) const {
     float span = b.time - a.time;
     float u = span > 0 ? (t - a.time) / span : 1.0f;
     switch (a.shape) {
-        case KeyShape::Step: return a.value;
-        case KeyShape::Ease: u = u * u * (3.0f - 2.0f * u); break;
-        case KeyShape::Linear: break;
+        case KeyShape::Step:
+            return a.value;
+        case KeyShape::Ease:
+            u = u * u * (3.0f - 2.0f * u);
+            break;
+        case KeyShape::Linear:
+            break;
     }
     return a.value + (b.value - a.value) * u;
 }

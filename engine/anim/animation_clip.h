@@ -23,7 +23,19 @@ namespace eng {
 
 class Resources;
 
-enum class AnimProperty { PositionX, PositionY, RotationZ, ScaleX, ScaleY, Scale, ColorR, ColorG, ColorB, Alpha, Active };
+enum class AnimProperty {
+    PositionX,
+    PositionY,
+    RotationZ,
+    ScaleX,
+    ScaleY,
+    Scale,
+    ColorR,
+    ColorG,
+    ColorB,
+    Alpha,
+    Active
+};
 enum class KeyShape { Linear, Step, Ease };
 
 struct Keyframe {

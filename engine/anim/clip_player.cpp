@@ -59,22 +59,44 @@ void ClipPlayer::apply(GameObject& owner, const AnimContext& ctx) {
         Vec3 p = t->localPosition(), s = t->localScale();
         switch (curve.property) {
             case AnimProperty::PositionX:
-                if (b.rect) b.rect->anchoredPosition.x = v;
-                else t->setLocalPosition({v, p.y, p.z});
+                if (b.rect)
+                    b.rect->anchoredPosition.x = v;
+                else
+                    t->setLocalPosition({v, p.y, p.z});
                 break;
             case AnimProperty::PositionY:
-                if (b.rect) b.rect->anchoredPosition.y = v;
-                else t->setLocalPosition({p.x, v, p.z});
+                if (b.rect)
+                    b.rect->anchoredPosition.y = v;
+                else
+                    t->setLocalPosition({p.x, v, p.z});
                 break;
-            case AnimProperty::RotationZ: t->setLocalEulerZ(v); break;
-            case AnimProperty::ScaleX: t->setLocalScale({v, s.y, s.z}); break;
-            case AnimProperty::ScaleY: t->setLocalScale({s.x, v, s.z}); break;
-            case AnimProperty::Scale: t->setLocalScale({v, v, s.z}); break;
-            case AnimProperty::ColorR: b.sprite->color.r = v; break;
-            case AnimProperty::ColorG: b.sprite->color.g = v; break;
-            case AnimProperty::ColorB: b.sprite->color.b = v; break;
-            case AnimProperty::Alpha: b.sprite->color.a = v; break;
-            case AnimProperty::Active: b.object->SetActive(v >= 0.5f); break;
+            case AnimProperty::RotationZ:
+                t->setLocalEulerZ(v);
+                break;
+            case AnimProperty::ScaleX:
+                t->setLocalScale({v, s.y, s.z});
+                break;
+            case AnimProperty::ScaleY:
+                t->setLocalScale({s.x, v, s.z});
+                break;
+            case AnimProperty::Scale:
+                t->setLocalScale({v, v, s.z});
+                break;
+            case AnimProperty::ColorR:
+                b.sprite->color.r = v;
+                break;
+            case AnimProperty::ColorG:
+                b.sprite->color.g = v;
+                break;
+            case AnimProperty::ColorB:
+                b.sprite->color.b = v;
+                break;
+            case AnimProperty::Alpha:
+                b.sprite->color.a = v;
+                break;
+            case AnimProperty::Active:
+                b.object->SetActive(v >= 0.5f);
+                break;
         }
     }
 }

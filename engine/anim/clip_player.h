@@ -21,7 +21,9 @@ public:
     /// Starts `clip` from `startTime`; the pose follows on the next advance or sample.
     void play(std::shared_ptr<AnimationClip> clip, float startTime = 0);
     /// Applies the pose at the current time.
-    void sample(GameObject& owner, const AnimContext& ctx) { if (clip_) apply(owner, ctx); }
+    void sample(GameObject& owner, const AnimContext& ctx) {
+        if (clip_) apply(owner, ctx);
+    }
     /// Stops where it is (the pose stays) and rewinds.
     void stop();
     /// Moves time on by `dt`, calls the events passed on the way (including those at the start time

@@ -22,7 +22,8 @@ const std::shared_ptr<Image>& softDot() {
                 float dx = (static_cast<float>(x) + 0.5f) / (kSize * 0.5f) - 1.0f;
                 float dy = (static_cast<float>(y) + 0.5f) / (kSize * 0.5f) - 1.0f;
                 float edge = clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
-                image->pixel(x, y)[3] = static_cast<std::uint8_t>(std::lround(255.0f * edge * edge * (3.0f - 2.0f * edge)));
+                image->pixel(x, y)[3] =
+                    static_cast<std::uint8_t>(std::lround(255.0f * edge * edge * (3.0f - 2.0f * edge)));
             }
         return image;
     }();
@@ -98,8 +99,10 @@ void ParticleSystem::spawn() {
     p.size = range(startSize);
     p.rotation = range(startRotation);
     p.angularSpeed = range(angularSpeed) * (random01() < 0.5f ? -1.0f : 1.0f);
-    p.color = palette.empty() ? startColor
-                              : palette[std::min(palette.size() - 1, static_cast<std::size_t>(random01() * static_cast<float>(palette.size())))];
+    p.color = palette.empty()
+                  ? startColor
+                  : palette[std::min(palette.size() - 1,
+                                     static_cast<std::size_t>(random01() * static_cast<float>(palette.size())))];
 }
 
 void ParticleSystem::emitBursts(float from, float to) {
@@ -142,7 +145,9 @@ void ParticleSystem::animate(float dt, const AnimContext&) {
     emitBursts(0, cycleTime_);
 }
 
-float ParticleSystem::currentSize(const Particle& p) const { return p.size * overLife(sizeOverLife, p.age / p.lifetime); }
+float ParticleSystem::currentSize(const Particle& p) const {
+    return p.size * overLife(sizeOverLife, p.age / p.lifetime);
+}
 
 Color ParticleSystem::currentColor(const Particle& p) const {
     return p.color.withAlpha(p.color.a * clamp01(overLife(alphaOverLife, p.age / p.lifetime)));

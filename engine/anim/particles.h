@@ -36,18 +36,18 @@ public:
     // Each particle at birth; ranges are [min, max].
     Vec2 startLifetime{1, 1};
     Vec2 startSpeed{1, 2};
-    float direction = 90;  // degrees, 0 = +x, 90 = up; turns with the emitter
-    float spread = 30;     // degrees either side of direction
-    float shapeRadius = 0; // born anywhere on a disc of this radius
+    float direction = 90;   // degrees, 0 = +x, 90 = up; turns with the emitter
+    float spread = 30;      // degrees either side of direction
+    float shapeRadius = 0;  // born anywhere on a disc of this radius
     Vec2 startSize{0.2f, 0.2f};
     Vec2 startRotation{0, 0};
     Vec2 angularSpeed{0, 0};  // degrees a second
     Color startColor = Color::white();
     std::vector<Color> palette;  // when set, each particle takes one of these instead
     // Over each particle's life.
-    Vec2 gravity{0, 0};  // world units a second squared
-    float drag = 0;      // fraction of speed lost a second
-    std::array<float, 3> sizeOverLife{1, 1, 1};   // factors at birth, half-life, death
+    Vec2 gravity{0, 0};                          // world units a second squared
+    float drag = 0;                              // fraction of speed lost a second
+    std::array<float, 3> sizeOverLife{1, 1, 1};  // factors at birth, half-life, death
     std::array<float, 3> alphaOverLife{1, 1, 1};
     // Drawing.
     std::shared_ptr<Sprite> sprite;  // none: a soft round dot

@@ -15,7 +15,7 @@ struct AudioRecord {
     std::string source;  // the path of the source's object
     float volume = 0;    // the voice's volume when it started
     bool loop = false;
-    double time = 0;     // game time
+    double time = 0;  // game time
 };
 
 class AudioBackend {

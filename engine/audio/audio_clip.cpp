@@ -21,9 +21,12 @@ bool hasExtension(const std::string& path) {
 
 std::shared_ptr<AudioClip> AudioClip::decode(std::span<const std::uint8_t> bytes, std::string* error) {
     std::optional<Pcm> pcm;
-    if (looksLikeWav(bytes)) pcm = decodeWav(bytes, error);
-    else if (looksLikeOgg(bytes)) pcm = decodeOgg(bytes, error);
-    else if (error) *error = "neither a WAV nor an Ogg Vorbis file";
+    if (looksLikeWav(bytes))
+        pcm = decodeWav(bytes, error);
+    else if (looksLikeOgg(bytes))
+        pcm = decodeOgg(bytes, error);
+    else if (error)
+        *error = "neither a WAV nor an Ogg Vorbis file";
     if (!pcm) return nullptr;
     auto clip = std::make_shared<AudioClip>(toMixFormat(*pcm));
     if (clip->frames() == 0) {
@@ -35,8 +38,10 @@ std::shared_ptr<AudioClip> AudioClip::decode(std::span<const std::uint8_t> bytes
 
 std::shared_ptr<AudioClip> AudioClip::loadAsset(Resources& resources, const std::string& path) {
     std::optional<std::filesystem::path> file;
-    if (hasExtension(path)) file = resources.find(path);
-    else if (!(file = resources.find(path + ".wav"))) file = resources.find(path + ".ogg");
+    if (hasExtension(path))
+        file = resources.find(path);
+    else if (!(file = resources.find(path + ".wav")))
+        file = resources.find(path + ".ogg");
     if (!file) {
         Log::error("audio clip '" + path + "': no " + (hasExtension(path) ? path : path + ".wav or .ogg") +
                    " in the content folders");

@@ -1,5 +1,3 @@
-#include "engine/engine_setup.h"
-
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -8,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
+#include "engine/engine_setup.h"
 
 namespace eng {
 

@@ -82,8 +82,10 @@ float AudioSource::time() const {
 void AudioSource::setTime(float seconds) {
     seconds = std::max(0.0f, seconds);
     AudioSystem* audio = system();
-    if (audio && audio->active(main_)) audio->seek(main_, seconds);
-    else startAt_ = seconds;
+    if (audio && audio->active(main_))
+        audio->seek(main_, seconds);
+    else
+        startAt_ = seconds;
 }
 
 void AudioSource::syncVoices() {

@@ -13,9 +13,7 @@ namespace eng {
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend, const Clock& clock)
     : backend_(std::move(backend)), recording_(dynamic_cast<RecordingBackend*>(backend_.get())), clock_(clock) {}
 
-AudioSystem::~AudioSystem() {
-    MixerAccess(*backend_)->stopAll();
-}
+AudioSystem::~AudioSystem() { MixerAccess(*backend_)->stopAll(); }
 
 AudioSystem* AudioSystem::current() {
     World* w = World::currentOrNull();
@@ -97,7 +95,8 @@ void AudioSystem::setLoop(VoiceHandle voice, bool loop) {
 
 void AudioSystem::seek(VoiceHandle voice, float seconds) {
     if (slotOf(voice))
-        MixerAccess(*backend_)->seek(voice, static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * kMixRate)));
+        MixerAccess(*backend_)->seek(voice,
+                                     static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * kMixRate)));
 }
 
 bool AudioSystem::active(VoiceHandle voice) { return slotOf(voice) && MixerAccess(*backend_)->active(voice); }

@@ -5,8 +5,8 @@
 
 namespace eng {
 
-constexpr int kMixRate = 44100;   // frames a second
-constexpr int kMixChannels = 2;   // interleaved left, right
+constexpr int kMixRate = 44100;  // frames a second
+constexpr int kMixChannels = 2;  // interleaved left, right
 
 /// Interleaved samples in -1..1 at the file's own rate and channel count.
 struct Pcm {

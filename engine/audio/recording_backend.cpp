@@ -13,7 +13,8 @@ void RecordingBackend::frame(float unscaledDt) {
     while (frames > 0) {
         int n = static_cast<int>(std::min<std::int64_t>(frames, kChunkFrames));
         mixer_.mix(chunk_.data(), n);
-        for (int i = 0; i < n * kMixChannels; ++i) lastPeak_ = std::max(lastPeak_, std::fabs(chunk_[static_cast<std::size_t>(i)]));
+        for (int i = 0; i < n * kMixChannels; ++i)
+            lastPeak_ = std::max(lastPeak_, std::fabs(chunk_[static_cast<std::size_t>(i)]));
         frames -= n;
     }
 }

@@ -48,8 +48,10 @@ bool readFormat(const std::uint8_t* p, std::uint32_t size, Format& f, std::strin
 
 float sampleAt(const std::uint8_t* p, const Format& f) {
     switch (f.bits) {
-        case 8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-        case 16: return static_cast<float>(static_cast<std::int16_t>(u16(p))) / 32768.0f;
+        case 8:
+            return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        case 16:
+            return static_cast<float>(static_cast<std::int16_t>(u16(p))) / 32768.0f;
         default: {
             std::uint32_t bits = u32(p);
             float v;

@@ -16,10 +16,24 @@ struct Syntax {
     int args;  // -1: one free-text argument (the rest of the line)
 };
 const Syntax kSyntax[] = {
-    {"wait", 1}, {"frames", 1}, {"tap", 2}, {"press", 2}, {"move", 2}, {"release", 0}, {"drag", 5},
-    {"click", -1}, {"screenshot", -1}, {"dump", -1},
-    {"expect scene", -1}, {"expect active", -1}, {"expect inactive", -1}, {"expect pref", 2},
-    {"set internet", 1}, {"set memory", 1}, {"focus", 1}, {"pause", 1},
+    {"wait", 1},
+    {"frames", 1},
+    {"tap", 2},
+    {"press", 2},
+    {"move", 2},
+    {"release", 0},
+    {"drag", 5},
+    {"click", -1},
+    {"screenshot", -1},
+    {"dump", -1},
+    {"expect scene", -1},
+    {"expect active", -1},
+    {"expect inactive", -1},
+    {"expect pref", 2},
+    {"set internet", 1},
+    {"set memory", 1},
+    {"focus", 1},
+    {"pause", 1},
 };
 
 bool toFloat(const std::string& s, float& out) {
@@ -43,9 +57,12 @@ bool toInt(const std::string& s, int& out) {
 }
 
 bool onOff(const std::string& s, bool& out) {
-    if (s == "on") out = true;
-    else if (s == "off") out = false;
-    else return false;
+    if (s == "on")
+        out = true;
+    else if (s == "off")
+        out = false;
+    else
+        return false;
     return true;
 }
 
@@ -91,7 +108,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, s
         if (match->args < 0) {
             // The free-text argument keeps inner spaces (object names may have them).
             std::string rest = line;
-            for (std::size_t i = 0; i < verbWords; ++i) rest = trim(rest.substr(rest.find(tokens[i]) + tokens[i].size()));
+            for (std::size_t i = 0; i < verbWords; ++i)
+                rest = trim(rest.substr(rest.find(tokens[i]) + tokens[i].size()));
             if (rest.empty()) {
                 if (error) *error = "line " + std::to_string(lineNo) + ": '" + match->verb + "' needs an argument";
                 return std::nullopt;
@@ -100,8 +118,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, s
         } else {
             if (tokens.size() - verbWords != static_cast<std::size_t>(match->args)) {
                 if (error)
-                    *error = "line " + std::to_string(lineNo) + ": '" + match->verb + "' takes " + std::to_string(match->args) +
-                             " argument(s)";
+                    *error = "line " + std::to_string(lineNo) + ": '" + match->verb + "' takes " +
+                             std::to_string(match->args) + " argument(s)";
                 return std::nullopt;
             }
             cmd.args.assign(tokens.begin() + static_cast<std::ptrdiff_t>(verbWords), tokens.end());
@@ -177,8 +195,10 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string* why) {
     if (c.verb == "tap" || c.verb == "press" || c.verb == "move") {
         Vec2 p;
         if (!point(0, p) || !needPointer()) return false;
-        if (c.verb == "move") pointer->move(p);
-        else pointer->press(p);
+        if (c.verb == "move")
+            pointer->move(p);
+        else
+            pointer->press(p);
         frames(1);
         if (c.verb == "tap") {
             pointer->release();
@@ -195,7 +215,8 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string* why) {
     if (c.verb == "drag") {
         Vec2 from, to;
         float s = 0;
-        if (!point(0, from) || !point(2, to) || !toFloat(a[4], s) || s < 0) return *why = "expected X1 Y1 X2 Y2 SECONDS", false;
+        if (!point(0, from) || !point(2, to) || !toFloat(a[4], s) || s < 0)
+            return *why = "expected X1 Y1 X2 Y2 SECONDS", false;
         if (!needPointer()) return false;
         pointer->press(from);
         frames(1);
@@ -244,15 +265,18 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string* why) {
         if (!prefs) return *why = "no preference store", false;
         auto it = prefs->values().find(a[0]);
         if (it == prefs->values().end()) return *why = "key missing", false;
-        std::string actual = std::visit([](auto& v) {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string>) return v;
-            else {
-                std::ostringstream s;
-                s << v;
-                return s.str();
-            }
-        }, it->second);
+        std::string actual = std::visit(
+            [](auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, std::string>)
+                    return v;
+                else {
+                    std::ostringstream s;
+                    s << v;
+                    return s.str();
+                }
+            },
+            it->second);
         if (auto* f = std::get_if<float>(&it->second)) {
             float want = 0;
             if (toFloat(a[1], want) && std::fabs(*f - want) < 1e-4f) return true;
@@ -264,10 +288,14 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string* why) {
     if (c.verb == "set internet" || c.verb == "focus" || c.verb == "pause") {
         bool on = false;
         if (!onOff(a[0], on)) return *why = "expected on or off", false;
-        if (c.verb == "focus") world_.setApplicationFocus(on);
-        else if (c.verb == "pause") world_.setApplicationPause(on);
-        else if (hooks_.setInternet) hooks_.setInternet(on);
-        else return *why = "no reachability service in this build", false;
+        if (c.verb == "focus")
+            world_.setApplicationFocus(on);
+        else if (c.verb == "pause")
+            world_.setApplicationPause(on);
+        else if (hooks_.setInternet)
+            hooks_.setInternet(on);
+        else
+            return *why = "no reachability service in this build", false;
         return true;
     }
     if (c.verb == "set memory") {

@@ -19,7 +19,7 @@ class World;
 
 struct ScriptCommand {
     int line = 0;
-    std::string verb;                 // "wait", "tap", "expect scene", "set internet", ...
+    std::string verb;  // "wait", "tap", "expect scene", "set internet", ...
     std::vector<std::string> args;
 };
 

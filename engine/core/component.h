@@ -70,7 +70,8 @@ public:
     void StopAllRoutines();
     int routineCount() const { return routineCount_; }
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
 private:
     friend class GameObject;

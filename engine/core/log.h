@@ -35,11 +35,15 @@ public:
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
-    struct Line { LogLevel level; std::string text; };
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
     const std::vector<Line>& lines() const { return lines_; }
     bool contains(const std::string& fragment) const;
     bool contains(LogLevel level, const std::string& fragment) const;
     void clear() { lines_.clear(); }
+
 private:
     std::vector<Line> lines_;
     int sink_ = 0;

@@ -58,7 +58,10 @@ void WaitUntil::await_suspend(Routine::Handle h) {
     p.condition = std::move(condition);
 }
 
-RoutineScheduler::RoutineScheduler() { entries_.reserve(256); incoming_.reserve(64); }
+RoutineScheduler::RoutineScheduler() {
+    entries_.reserve(256);
+    incoming_.reserve(64);
+}
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
 void RoutineScheduler::destroyChain(Routine::Handle root) {
@@ -125,12 +128,24 @@ bool RoutineScheduler::advance(Routine::Handle root, double gameTime, double rea
         auto& p = h.promise();
         bool ready = false;
         switch (p.wait) {
-            case WaitKind::None: ready = true; break;
-            case WaitKind::GameTime: ready = gameTime >= p.until; break;
-            case WaitKind::RealTime: ready = realTime >= p.until; break;
-            case WaitKind::Frames: ready = frame >= p.frame; break;
-            case WaitKind::Condition: ready = !p.condition || p.condition(); break;
-            case WaitKind::Child: ready = false; break;
+            case WaitKind::None:
+                ready = true;
+                break;
+            case WaitKind::GameTime:
+                ready = gameTime >= p.until;
+                break;
+            case WaitKind::RealTime:
+                ready = realTime >= p.until;
+                break;
+            case WaitKind::Frames:
+                ready = frame >= p.frame;
+                break;
+            case WaitKind::Condition:
+                ready = !p.condition || p.condition();
+                break;
+            case WaitKind::Child:
+                ready = false;
+                break;
         }
         if (!ready) return true;
         p.wait = WaitKind::None;

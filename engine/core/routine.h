@@ -22,8 +22,8 @@ class Routine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double until = 0;          // game or real time to wake at
-        std::uint64_t frame = 0;   // frame count to wake at
+        double until = 0;         // game or real time to wake at
+        std::uint64_t frame = 0;  // frame count to wake at
         std::function<bool()> condition;
         std::coroutine_handle<promise_type> child;   // routine being awaited
         std::coroutine_handle<promise_type> parent;  // routine awaiting this one

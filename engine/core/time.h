@@ -6,9 +6,9 @@
 namespace eng {
 
 struct Clock {
-    double time = 0;           // scaled game time, seconds
+    double time = 0;  // scaled game time, seconds
     double unscaledTime = 0;
-    double realtime = 0;       // real seconds since start-up (what the loop measured)
+    double realtime = 0;  // real seconds since start-up (what the loop measured)
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     float timeScale = 1;

@@ -8,9 +8,7 @@
 
 namespace eng {
 
-Affine2 Transform::localMatrix() const {
-    return Affine2::trs(localPosition_.xy(), localRotation_, localScale_.xy());
-}
+Affine2 Transform::localMatrix() const { return Affine2::trs(localPosition_.xy(), localRotation_, localScale_.xy()); }
 
 Affine2 Transform::worldMatrix() const {
     Affine2 m = localMatrix();

@@ -43,9 +43,7 @@ World& World::current() {
 }
 World* World::currentOrNull() { return currentWorld; }
 
-bool World::isLive(const Scene* scene) const {
-    return scene == activeScene_.get() || scene == persistentScene_.get();
-}
+bool World::isLive(const Scene* scene) const { return scene == activeScene_.get() || scene == persistentScene_.get(); }
 
 std::vector<std::unique_ptr<GameObject>>& World::siblingsOf(GameObject& object) {
     if (auto* p = object.parentObject()) return p->children_;
@@ -109,8 +107,10 @@ void World::activate(GameObject* object) {
 void World::refreshActive(GameObject& o) {
     GameObject* parent = o.parentObject();
     bool should = o.activeSelf_ && !o.destroyPending_ && isLive(o.scene_) && (!parent || parent->activeInHierarchy_);
-    if (should && !o.activeInHierarchy_) onActivated(o);
-    else if (!should && o.activeInHierarchy_) onDeactivated(o);
+    if (should && !o.activeInHierarchy_)
+        onActivated(o);
+    else if (!should && o.activeInHierarchy_)
+        onDeactivated(o);
     else if (should) {
         // Already active: children whose own state changed are handled through their own calls.
     }

@@ -39,7 +39,8 @@ public:
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject* object);
 
-    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
         T* found = nullptr;
         forEachObject([&](GameObject& o) {
             if (found || (!includeInactive && !o.activeInHierarchy()) || o.destroyPending()) return;
@@ -47,7 +48,8 @@ public:
         });
         return found;
     }
-    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         forEachObject([&](GameObject& o) {
             if ((!includeInactive && !o.activeInHierarchy()) || o.destroyPending()) return;
@@ -82,18 +84,21 @@ public:
     RoutineScheduler& routines() { return routines_; }
 
     // --- systems
-    template <class T, class... A> T& addSystem(A&&... args) {
+    template <class T, class... A>
+    T& addSystem(A&&... args) {
         auto sys = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *sys;
         systemsByType_[typeid(T)] = sys.get();
         systems_.push_back(std::move(sys));
         return ref;
     }
-    template <class T> T* system() const {
+    template <class T>
+    T* system() const {
         auto it = systemsByType_.find(typeid(T));
         return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
     }
-    template <class T> T& require() const;
+    template <class T>
+    T& require() const;
     const std::vector<std::unique_ptr<System>>& systems() const { return systems_; }
 
     std::size_t updateListSize() const { return updateList_.size(); }
@@ -139,7 +144,8 @@ private:
     bool shuttingDown_ = false;
 };
 
-template <class T> T& World::require() const {
+template <class T>
+T& World::require() const {
     T* s = system<T>();
     if (!s) throw std::logic_error(std::string("engine system missing: ") + typeid(T).name());
     return *s;
@@ -147,9 +153,16 @@ template <class T> T& World::require() const {
 
 /// Shorthands for game code.
 inline World& world() { return World::current(); }
-template <class T> T* FindObjectOfType(bool includeInactive = false) { return World::current().FindObjectOfType<T>(includeInactive); }
-inline void Destroy(GameObject* o) { if (o) World::current().Destroy(o); }
-inline void Destroy(Component* c) { if (c) World::current().Destroy(c); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return World::current().FindObjectOfType<T>(includeInactive);
+}
+inline void Destroy(GameObject* o) {
+    if (o) World::current().Destroy(o);
+}
+inline void Destroy(Component* c) {
+    if (c) World::current().Destroy(c);
+}
 void SetActive(GameObject* o, bool active);
 
 }  // namespace eng

@@ -1,7 +1,6 @@
-#include "engine/engine_setup.h"
-
 #include "engine/curl/page_curl.h"
 #include "engine/data/registry.h"
+#include "engine/engine_setup.h"
 
 namespace eng {
 

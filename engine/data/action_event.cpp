@@ -18,11 +18,15 @@ void ActionEvent::Invoke() {
 }
 
 Json callArgToJson(const CallArg& arg) {
-    return std::visit([](auto& v) -> Json {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, std::monostate>) return nullptr;
-        else return v;
-    }, arg);
+    return std::visit(
+        [](auto& v) -> Json {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                return nullptr;
+            else
+                return v;
+        },
+        arg);
 }
 
 CallArg callArgFromJson(const Json& j) {

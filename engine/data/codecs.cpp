@@ -23,7 +23,9 @@ void FieldCodec<Color>::read(const Json& j, Color& v, LoadContext& ctx) {
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#') ctx.fail("expected \"#rrggbb\" or \"#rrggbbaa\"");
         for (std::size_t i = 1; i < s.size(); ++i)
             if (!std::isxdigit(static_cast<unsigned char>(s[i]))) ctx.fail("bad hex digit in colour");
-        auto byte = [&](std::size_t at) { return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.0f; };
+        auto byte = [&](std::size_t at) {
+            return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+        };
         v = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
         return;
     }

@@ -24,7 +24,9 @@ template <class T, class Enable = void>
 struct FieldCodec;
 
 template <class T>
-concept Codec = requires { FieldCodec<T>::read; };
+concept Codec = requires {
+    FieldCodec<T>::read;
+};
 
 /// Plain copyable values: copying is assignment.
 template <class T>
@@ -175,6 +177,7 @@ public:
     virtual ~Asset() = default;
     const std::string& resourcePath() const { return resourcePath_; }
     void setResourcePath(std::string p) { resourcePath_ = std::move(p); }
+
 private:
     std::string resourcePath_;
 };

@@ -16,7 +16,8 @@ const MethodInfo* FieldTable::method(const std::string& name) const {
     return nullptr;
 }
 
-void FieldTable::read(void* self, const Json& object, LoadContext& ctx, const std::vector<std::string>& skipKeys) const {
+void FieldTable::read(void* self, const Json& object, LoadContext& ctx,
+                      const std::vector<std::string>& skipKeys) const {
     std::string outerField = ctx.field;
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (std::find(skipKeys.begin(), skipKeys.end(), it.key()) != skipKeys.end()) continue;

@@ -46,17 +46,24 @@ struct FieldTable {
     void copy(const void* from, void* to, const CloneContext& ctx) const;
 };
 
-template <class A> constexpr ArgKind argKindOf() {
+template <class A>
+constexpr ArgKind argKindOf() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-    else static_assert(sizeof(D) == 0, "persisted calls take int, float, bool or string");
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else
+        static_assert(sizeof(D) == 0, "persisted calls take int, float, bool or string");
 }
 
 /// Converts a stored argument to what the method takes (int and float convert both ways).
-template <class A> std::remove_cvref_t<A> convertArg(const CallArg& arg) {
+template <class A>
+std::remove_cvref_t<A> convertArg(const CallArg& arg) {
     using D = std::remove_cvref_t<A>;
     if constexpr (std::is_same_v<D, bool>) {
         if (auto* b = std::get_if<bool>(&arg)) return *b;
@@ -82,12 +89,12 @@ public:
     using Cast = std::function<T*(void*)>;
     Fields(FieldTable& table, Cast cast) : table_(&table), cast_(std::move(cast)) {}
     /// A derived type's table viewed as its base's, so a base can add its own fields.
-    template <class D> requires(std::derived_from<D, T> && !std::same_as<D, T>)
-    Fields(const Fields<D>& derived)
+    template <class D>
+    requires(std::derived_from<D, T> && !std::same_as<D, T>) Fields(const Fields<D>& derived)
         : table_(derived.table_), cast_([c = derived.cast_](void* p) { return static_cast<T*>(c(p)); }) {}
 
-    template <class M, class B> requires std::derived_from<T, B>
-    Fields& add(const char* key, M B::*member) {
+    template <class M, class B>
+    requires std::derived_from<T, B> Fields& add(const char* key, M B::*member) {
         static_assert(Codec<M>, "no FieldCodec for this field type");
         Cast cast = cast_;
         FieldInfo info;
@@ -99,20 +106,22 @@ public:
             return FieldCodec<M>::write(static_cast<B*>(cast(const_cast<void*>(self)))->*member);
         };
         info.copy = [cast, member](const void* from, void* to, const CloneContext& c) {
-            FieldCodec<M>::copy(static_cast<B*>(cast(const_cast<void*>(from)))->*member, static_cast<B*>(cast(to))->*member, c);
+            FieldCodec<M>::copy(static_cast<B*>(cast(const_cast<void*>(from)))->*member,
+                                static_cast<B*>(cast(to))->*member, c);
         };
         table_->fields.push_back(std::move(info));
         return *this;
     }
 
-    template <class B> requires std::derived_from<T, B>
-    Fields& method(const char* name, void (B::*fn)()) {
+    template <class B>
+    requires std::derived_from<T, B> Fields& method(const char* name, void (B::*fn)()) {
         Cast cast = cast_;
-        table_->methods.push_back({name, ArgKind::None, [cast, fn](void* self, const CallArg&) { (static_cast<B*>(cast(self))->*fn)(); }});
+        table_->methods.push_back(
+            {name, ArgKind::None, [cast, fn](void* self, const CallArg&) { (static_cast<B*>(cast(self))->*fn)(); }});
         return *this;
     }
-    template <class B, class A> requires std::derived_from<T, B>
-    Fields& method(const char* name, void (B::*fn)(A)) {
+    template <class B, class A>
+    requires std::derived_from<T, B> Fields& method(const char* name, void (B::*fn)(A)) {
         Cast cast = cast_;
         table_->methods.push_back({name, argKindOf<A>(), [cast, fn](void* self, const CallArg& arg) {
                                        (static_cast<B*>(cast(self))->*fn)(convertArg<A>(arg));
@@ -121,16 +130,20 @@ public:
     }
 
 private:
-    template <class> friend class Fields;
+    template <class>
+    friend class Fields;
     FieldTable* table_;
     Cast cast_;
 };
 
 template <class T>
-concept HasFields = requires(Fields<T> f) { T::fields(f); };
+concept HasFields = requires(Fields<T> f) {
+    T::fields(f);
+};
 
 /// The field table of a plain record type (a serialisable struct, not a component).
-template <class T> const FieldTable& recordTable() {
+template <class T>
+const FieldTable& recordTable() {
     static const FieldTable table = [] {
         FieldTable t;
         T::fields(Fields<T>(t, [](void* p) { return static_cast<T*>(p); }));

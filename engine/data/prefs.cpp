@@ -1,13 +1,14 @@
 #include "engine/data/prefs.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -69,16 +70,22 @@ void Prefs::loadFile() {
     buffer << in.rdbuf();
     Json j = Json::parse(buffer.str(), nullptr, false);
     std::string problem;
-    if (j.is_discarded()) problem = "not valid JSON";
-    else if (!j.is_object() || !j.contains("values") || !j["values"].is_object()) problem = "no \"values\" object";
+    if (j.is_discarded())
+        problem = "not valid JSON";
+    else if (!j.is_object() || !j.contains("values") || !j["values"].is_object())
+        problem = "no \"values\" object";
     std::unordered_map<std::string, Value> loaded;
     if (problem.empty()) {
         for (auto it = j["values"].begin(); it != j["values"].end() && problem.empty(); ++it) {
             const Json& v = it.value();
-            if (v.is_object() && v.size() == 1 && v.contains("i") && v["i"].is_number_integer()) loaded[it.key()] = v["i"].get<int>();
-            else if (v.is_object() && v.size() == 1 && v.contains("f") && v["f"].is_number()) loaded[it.key()] = v["f"].get<float>();
-            else if (v.is_object() && v.size() == 1 && v.contains("s") && v["s"].is_string()) loaded[it.key()] = v["s"].get<std::string>();
-            else problem = "bad value for key '" + it.key() + "'";
+            if (v.is_object() && v.size() == 1 && v.contains("i") && v["i"].is_number_integer())
+                loaded[it.key()] = v["i"].get<int>();
+            else if (v.is_object() && v.size() == 1 && v.contains("f") && v["f"].is_number())
+                loaded[it.key()] = v["f"].get<float>();
+            else if (v.is_object() && v.size() == 1 && v.contains("s") && v["s"].is_string())
+                loaded[it.key()] = v["s"].get<std::string>();
+            else
+                problem = "bad value for key '" + it.key() + "'";
         }
     }
     if (problem.empty()) {
@@ -86,7 +93,8 @@ void Prefs::loadFile() {
         return;
     }
     // Never overwrite an unreadable store in place: keep it for whoever wants to look at it.
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::filesystem::path aside = file_;
     aside += ".corrupt-" + std::to_string(stamp);
     for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
@@ -146,12 +154,17 @@ bool Prefs::Save() {
     if (!dirty_ || file_.empty()) return true;
     Json values = Json::object();
     for (auto& [k, v] : values_) {
-        std::visit([&, key = k](auto& x) {
-            using X = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<X, int>) values[key] = {{"i", x}};
-            else if constexpr (std::is_same_v<X, float>) values[key] = {{"f", x}};
-            else values[key] = {{"s", x}};
-        }, v);
+        std::visit(
+            [&, key = k](auto& x) {
+                using X = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<X, int>)
+                    values[key] = {{"i", x}};
+                else if constexpr (std::is_same_v<X, float>)
+                    values[key] = {{"f", x}};
+                else
+                    values[key] = {{"s", x}};
+            },
+            v);
     }
     Json doc = {{"version", 1}, {"values", values}};
     std::string error;

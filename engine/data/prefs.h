@@ -38,8 +38,12 @@ public:
     /// Every key and value, for state dumps.
     Json toJson() const;
 
-    void applicationFocus(World&, bool focused) override { if (!focused) Save(); }
-    void applicationPause(World&, bool paused) override { if (paused) Save(); }
+    void applicationFocus(World&, bool focused) override {
+        if (!focused) Save();
+    }
+    void applicationPause(World&, bool paused) override {
+        if (paused) Save();
+    }
     void shutdown(World&) override { Save(); }
 
 private:

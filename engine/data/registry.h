@@ -18,14 +18,19 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::function<void*(Component*)> self;  // the component as its own type, for the field table
     FieldTable table;
-    std::vector<const TypeInfo*> bases;     // registered types whose fields and methods it shares
+    std::vector<const TypeInfo*> bases;  // registered types whose fields and methods it shares
 };
 
 class TypeRegistry : public System {
 public:
-    template <class T> TypeInfo& add(const std::string& name) {
-        auto info = std::make_unique<TypeInfo>(TypeInfo{name, typeid(T), [] { return std::make_unique<T>(); },
-                                                        [](Component* c) -> void* { return static_cast<T*>(c); }, {}, {}});
+    template <class T>
+    TypeInfo& add(const std::string& name) {
+        auto info = std::make_unique<TypeInfo>(TypeInfo{name,
+                                                        typeid(T),
+                                                        [] { return std::make_unique<T>(); },
+                                                        [](Component* c) -> void* { return static_cast<T*>(c); },
+                                                        {},
+                                                        {}});
         if constexpr (HasFields<T>) T::fields(Fields<T>(info->table, [](void* p) { return static_cast<T*>(p); }));
         TypeInfo& ref = *info;
         byName_[name] = info.get();

@@ -1,8 +1,9 @@
 #include "engine/data/resources.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -68,7 +69,9 @@ std::shared_ptr<const Json> Resources::json(const std::string& resourcePath) {
 }
 
 namespace {
-std::string cacheKey(const std::type_info& type, const std::string& path) { return std::string(type.name()) + ":" + path; }
+std::string cacheKey(const std::type_info& type, const std::string& path) {
+    return std::string(type.name()) + ":" + path;
+}
 }  // namespace
 
 bool Resources::isCached(const std::type_info& type, const std::string& path) const {

@@ -24,7 +24,10 @@ public:
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
     /// Puts a root in front of the others (tests and mods of content).
-    void addRootFront(std::filesystem::path root) { roots_.insert(roots_.begin(), std::move(root)); json_.clear(); }
+    void addRootFront(std::filesystem::path root) {
+        roots_.insert(roots_.begin(), std::move(root));
+        json_.clear();
+    }
     /// The first existing file for a content-relative path ("art/ui/coin.png").
     std::optional<std::filesystem::path> find(const std::string& relative) const;
     /// A configuration record under resources/ (".json" added); nullptr, logged, when missing or broken.
@@ -33,7 +36,8 @@ public:
     std::shared_ptr<const Json> jsonFile(const std::string& relative, std::string* error = nullptr);
 
     /// An asset of type T (T::loadAsset(Resources&, path) -> shared_ptr<T>), cached by path.
-    template <class T> std::shared_ptr<T> load(const std::string& path) {
+    template <class T>
+    std::shared_ptr<T> load(const std::string& path) {
         return std::static_pointer_cast<T>(loadErased(typeid(T), path, [](Resources& r, const std::string& p) {
             return std::static_pointer_cast<Asset>(T::loadAsset(r, p));
         }));

@@ -19,8 +19,8 @@ void checkVersion(const Json& doc, LoadContext& ctx) {
         ctx.fail("version " + std::to_string(doc["version"].get<int>()) + " is newer than this game reads");
 }
 
-const std::vector<std::string> kObjectKeys = {"id", "name", "tag", "active", "position", "rotation", "scale",
-                                              "components", "children", "template", "overrides"};
+const std::vector<std::string> kObjectKeys = {"id",    "name",       "tag",      "active",   "position", "rotation",
+                                              "scale", "components", "children", "template", "overrides"};
 }  // namespace
 
 std::shared_ptr<Template> Template::loadAsset(Resources& resources, const std::string& path) {
@@ -41,8 +41,8 @@ std::unique_ptr<Scene> SceneLoader::buildScene(const std::string& name, int buil
     return buildSceneFromJson(*doc, file, name, buildIndex, error);
 }
 
-std::unique_ptr<Scene> SceneLoader::buildSceneFromJson(const Json& doc, const std::string& file, const std::string& name,
-                                                       int buildIndex, std::string* error) {
+std::unique_ptr<Scene> SceneLoader::buildSceneFromJson(const Json& doc, const std::string& file,
+                                                       const std::string& name, int buildIndex, std::string* error) {
     auto scene = std::make_unique<Scene>(name, buildIndex);
     // Assets named in the data start loading now, alongside the build, which waits for each it uses.
     resources_.prefetch(dataStrings(doc, resources_));
@@ -106,8 +106,8 @@ GameObject* SceneLoader::buildObject(const Json& obj, Transform* parent, Scene& 
     std::string outerPath = ctx.objectPath;
     if (!obj.is_object()) ctx.fail("an object must be a JSON object");
     std::string name = obj.contains("name") && obj["name"].is_string() ? obj["name"].get<std::string>()
-                       : obj.contains("id") && obj["id"].is_string() ? obj["id"].get<std::string>()
-                                                                     : "Object";
+                       : obj.contains("id") && obj["id"].is_string()   ? obj["id"].get<std::string>()
+                                                                       : "Object";
     ctx.objectPath = outerPath.empty() ? name : outerPath + "/" + name;
     for (auto it = obj.begin(); it != obj.end(); ++it)
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) == kObjectKeys.end())
@@ -237,8 +237,9 @@ void SceneLoader::buildChildren(GameObject& o, const Json& list, Scene& staging,
 }
 
 namespace {
-void cloneTree(const GameObject& from, GameObject& to, CloneContext& map, std::vector<std::pair<const Component*, Component*>>& pairs,
-               const TypeRegistry& registry, World& world, Scene& staging) {
+void cloneTree(const GameObject& from, GameObject& to, CloneContext& map,
+               std::vector<std::pair<const Component*, Component*>>& pairs, const TypeRegistry& registry, World& world,
+               Scene& staging) {
     map.objects[&from] = &to;
     to.setTag(from.tag());
     to.setDataId(from.dataId());
@@ -251,7 +252,8 @@ void cloneTree(const GameObject& from, GameObject& to, CloneContext& map, std::v
         if (dynamic_cast<const Transform*>(c.get())) continue;
         const TypeInfo* info = registry.of(*c);
         if (!info) {
-            Log::error(cat("instantiate: '", from.path(), "' has a component type that is not registered; it is not copied"));
+            Log::error(
+                cat("instantiate: '", from.path(), "' has a component type that is not registered; it is not copied"));
             continue;
         }
         Component* copy = to.addComponent(info->create());

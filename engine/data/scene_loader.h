@@ -30,6 +30,7 @@ class Template : public Asset {
 public:
     static std::shared_ptr<Template> loadAsset(Resources& resources, const std::string& path);
     const std::string& path() const { return path_; }
+
 private:
     std::string path_;
 };

@@ -1,7 +1,6 @@
-#include "engine/engine_setup.h"
-
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
+#include "engine/engine_setup.h"
 #include "engine/input/collider_pointer_layer.h"
 #include "engine/input/pointer_router.h"
 
@@ -15,4 +14,3 @@ void installInputSystems(World& world, const EngineOptions&) {
 }
 
 }  // namespace eng
-

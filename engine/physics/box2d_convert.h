@@ -1,6 +1,7 @@
 #pragma once
 // Our vectors and angles (degrees) to Box2D's (radians) and back. Box2D's unit is our world unit.
 #include <box2d/box2d.h>
+
 #include <numbers>
 
 #include "engine/core/math.h"

@@ -137,7 +137,8 @@ Rect Collider2D::bounds() const {
             f->GetShape()->ComputeAABB(&part, body_->GetTransform(), child);
             box.Combine(part);
         }
-    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
+    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
+            box.upperBound.y - box.lowerBound.y};
 }
 
 }  // namespace eng

@@ -4,8 +4,8 @@
 // A trigger reports overlaps (OnTriggerEnter2D/Stay/Exit); solid colliders report collisions
 // (OnCollisionEnter2D/Exit) when Box2D makes them touch, which needs a dynamic body on one side.
 // Both objects of a pair hear of it: the step a contact begins brings its enter, each later step
-// while it lasts a stay (triggers only), and the step it ends its exit. Switching a collider (or its object) off ends its contacts at
-// once with exit events; switching it on starts them again with enters after the next step.
+// while it lasts a stay (triggers only), and the step it ends its exit. Switching a collider (or its object) off ends
+// its contacts at once with exit events; switching it on starts them again with enters after the next step.
 #include <cstdint>
 #include <vector>
 

@@ -41,7 +41,8 @@ private:
         ContactKey key;
         std::uint8_t told;
     };
-    template <class Pairs> static auto* find(Pairs& pairs, ContactKey key);
+    template <class Pairs>
+    static auto* find(Pairs& pairs, ContactKey key);
 
     bool reportStay_;
     std::vector<Entry> pairs_;  // sorted by key

@@ -100,8 +100,12 @@ void createFixtures(b2Body& body, const ShapeOutline& outline, const Affine2& to
         std::vector<Vec2> mapped;
         for (Vec2 p : outline.points(part)) mapped.push_back(toBody.apply(p));
         switch (part.kind) {
-            case ShapeOutline::Kind::Polygon: builder.polygon(std::move(mapped)); break;
-            case ShapeOutline::Kind::Chain: builder.chain(std::move(mapped)); break;
+            case ShapeOutline::Kind::Polygon:
+                builder.polygon(std::move(mapped));
+                break;
+            case ShapeOutline::Kind::Chain:
+                builder.chain(std::move(mapped));
+                break;
             case ShapeOutline::Kind::Circle: {
                 // Like a sprite, a circle grows with the larger of its two scales.
                 float scale = std::max(Vec2{toBody.a, toBody.b}.length(), Vec2{toBody.c, toBody.d}.length());

@@ -1,7 +1,6 @@
-#include "engine/engine_setup.h"
-
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
+#include "engine/engine_setup.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/shape_colliders.h"

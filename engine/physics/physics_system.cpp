@@ -27,7 +27,8 @@ public:
 
 // Parts of one thing do not report contacts with each other.
 bool sameOwner(const Collider2D& a, const Collider2D& b) {
-    return a.gameObject() == b.gameObject() || (a.attachedRigidbody() && a.attachedRigidbody() == b.attachedRigidbody());
+    return a.gameObject() == b.gameObject() ||
+           (a.attachedRigidbody() && a.attachedRigidbody() == b.attachedRigidbody());
 }
 
 bool byId(const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); }
@@ -75,9 +76,7 @@ PhysicsSystem::~PhysicsSystem() {
     for (Rigidbody2D* rb : bodies_) rb->body_ = nullptr;
 }
 
-Vec2 PhysicsSystem::gravity() const {
-    return fromB2(world_->GetGravity());
-}
+Vec2 PhysicsSystem::gravity() const { return fromB2(world_->GetGravity()); }
 
 void PhysicsSystem::setGravity(Vec2 gravity) { world_->SetGravity(toB2(gravity)); }
 
@@ -107,7 +106,8 @@ void PhysicsSystem::addCollider(Collider2D& c) {
     c.attach(*world_, bodyFor(c));
 }
 
-bool PhysicsSystem::leave(Collider2D& c, std::vector<ContactEvent>& triggerExits, std::vector<ContactEvent>& collisionExits) {
+bool PhysicsSystem::leave(Collider2D& c, std::vector<ContactEvent>& triggerExits,
+                          std::vector<ContactEvent>& collisionExits) {
     auto it = std::lower_bound(live_.begin(), live_.end(), &c, byId);
     if (it == live_.end() || *it != &c) return false;
     live_.erase(it);
@@ -166,7 +166,8 @@ void PhysicsSystem::wakeBodiesTouching(b2Body* moved) const {
         }
     } callback;
     for (b2Fixture* f = moved->GetFixtureList(); f; f = f->GetNext())
-        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) world_->QueryAABB(&callback, f->GetAABB(child));
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+            world_->QueryAABB(&callback, f->GetAABB(child));
 }
 
 void PhysicsSystem::fixedStep(World&, float dt) {
@@ -220,11 +221,13 @@ void PhysicsSystem::findCollisionPairs(std::vector<ContactKey>& out) const {
     out.clear();
     for (const b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext())
         if (contact->IsTouching())
-            out.push_back(ContactKey::of(colliderOf(contact->GetFixtureA())->id(), colliderOf(contact->GetFixtureB())->id()));
+            out.push_back(
+                ContactKey::of(colliderOf(contact->GetFixtureA())->id(), colliderOf(contact->GetFixtureB())->id()));
     sortUnique(out);
 }
 
-void PhysicsSystem::dispatch(const std::vector<ContactEvent>& events, ContactTracker& tracker, const Handlers& handlers) {
+void PhysicsSystem::dispatch(const std::vector<ContactEvent>& events, ContactTracker& tracker,
+                             const Handlers& handlers) {
     auto tell = [](Collider2D& self, Collider2D& other, Handler handler) {
         const auto& components = self.gameObject()->components();
         for (std::size_t i = 0; i < components.size(); ++i)

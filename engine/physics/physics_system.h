@@ -65,7 +65,8 @@ private:
     /// it now touches.
     void wakeBodiesTouching(b2Body* moved) const;
     /// Takes the collider out of the simulation and its pairs out of the trackers; false if it was not in.
-    bool leave(Collider2D& collider, std::vector<ContactEvent>& triggerExits, std::vector<ContactEvent>& collisionExits);
+    bool leave(Collider2D& collider, std::vector<ContactEvent>& triggerExits,
+               std::vector<ContactEvent>& collisionExits);
     Rigidbody2D* bodyFor(const Collider2D& collider, const Rigidbody2D* excluded = nullptr) const;
     void findTriggerPairs(std::vector<ContactKey>& out) const;
     void findCollisionPairs(std::vector<ContactKey>& out) const;
@@ -74,8 +75,8 @@ private:
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<b2ContactFilter> filter_;
-    std::vector<Collider2D*> live_;      // by id
-    std::vector<Rigidbody2D*> bodies_;   // in enable order
+    std::vector<Collider2D*> live_;                         // by id
+    std::vector<Rigidbody2D*> bodies_;                      // in enable order
     std::unordered_map<std::uint64_t, Collider2D*> known_;  // every collider that was ever switched on and still exists
     std::uint64_t lastId_ = 0;
     std::uint64_t lastEnableSerial_ = 0;

@@ -11,9 +11,12 @@ namespace {
 
 b2BodyType b2TypeOf(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -91,7 +94,8 @@ void Rigidbody2D::applySettings() {
     if (fresh || applied_->simulated != want.simulated) body_->SetEnabled(simulated);
     if (fresh || applied_->mass != want.mass) {
         massDirty_ = true;
-        if (!(mass > 0)) Log::error(cat("Rigidbody2D on '", gameObject()->path(), "': mass must be above zero; using 1"));
+        if (!(mass > 0))
+            Log::error(cat("Rigidbody2D on '", gameObject()->path(), "': mass must be above zero; using 1"));
     }
     if (massDirty_ && bodyType == RigidbodyType2D::Dynamic) {
         // Box2D derives mass from the shapes; keep their distribution but scale it to the set mass.
@@ -145,8 +149,10 @@ Vec2 Rigidbody2D::velocity() const {
 
 void Rigidbody2D::setVelocity(Vec2 v) {
     applySettings();
-    if (body_) body_->SetLinearVelocity(toB2(v));
-    else pendingVelocity_ = v;
+    if (body_)
+        body_->SetLinearVelocity(toB2(v));
+    else
+        pendingVelocity_ = v;
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -155,8 +161,10 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     applySettings();
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
-    else pendingAngularVelocity_ = degreesPerSecond;
+    if (body_)
+        body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    else
+        pendingAngularVelocity_ = degreesPerSecond;
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
@@ -165,8 +173,10 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
         (mode == ForceMode2D::Impulse ? pendingImpulse_ : pendingForce_) += force;
         return;
     }
-    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(toB2(force), true);
-    else body_->ApplyForceToCenter(toB2(force), true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyLinearImpulseToCenter(toB2(force), true);
+    else
+        body_->ApplyForceToCenter(toB2(force), true);
 }
 
 bool Rigidbody2D::inSimulation() const { return body_ && body_->IsEnabled(); }

@@ -36,7 +36,8 @@ public:
 
 private:
     void add(Kind kind, std::span<const Vec2> points, float radius, Vec2 offset) {
-        parts_.push_back({kind, static_cast<std::uint32_t>(points_.size()), static_cast<std::uint32_t>(points.size()), radius});
+        parts_.push_back(
+            {kind, static_cast<std::uint32_t>(points_.size()), static_cast<std::uint32_t>(points.size()), radius});
         for (Vec2 p : points) points_.push_back(p + offset);
     }
     std::vector<Part> parts_;

@@ -15,15 +15,24 @@ struct PresetShape {
 
 PresetShape shapeOf(HapticPreset p) {
     switch (p) {
-        case HapticPreset::Selection: return {0.0f, 0.35f, 0.02f};
-        case HapticPreset::Success: return {0.3f, 0.6f, 0.12f};
-        case HapticPreset::Warning: return {0.5f, 0.5f, 0.2f};
-        case HapticPreset::Failure: return {0.8f, 0.4f, 0.3f};
-        case HapticPreset::LightImpact: return {0.0f, 0.25f, 0.03f};
-        case HapticPreset::MediumImpact: return {0.3f, 0.4f, 0.05f};
-        case HapticPreset::HeavyImpact: return {0.7f, 0.5f, 0.07f};
-        case HapticPreset::Rigid: return {0.0f, 0.7f, 0.03f};
-        case HapticPreset::Soft: return {0.2f, 0.1f, 0.06f};
+        case HapticPreset::Selection:
+            return {0.0f, 0.35f, 0.02f};
+        case HapticPreset::Success:
+            return {0.3f, 0.6f, 0.12f};
+        case HapticPreset::Warning:
+            return {0.5f, 0.5f, 0.2f};
+        case HapticPreset::Failure:
+            return {0.8f, 0.4f, 0.3f};
+        case HapticPreset::LightImpact:
+            return {0.0f, 0.25f, 0.03f};
+        case HapticPreset::MediumImpact:
+            return {0.3f, 0.4f, 0.05f};
+        case HapticPreset::HeavyImpact:
+            return {0.7f, 0.5f, 0.07f};
+        case HapticPreset::Rigid:
+            return {0.0f, 0.7f, 0.03f};
+        case HapticPreset::Soft:
+            return {0.2f, 0.1f, 0.06f};
     }
     return {0, 0, 0};
 }
@@ -45,15 +54,24 @@ private:
 
 const char* hapticPresetName(HapticPreset p) {
     switch (p) {
-        case HapticPreset::Selection: return "Selection";
-        case HapticPreset::Success: return "Success";
-        case HapticPreset::Warning: return "Warning";
-        case HapticPreset::Failure: return "Failure";
-        case HapticPreset::LightImpact: return "LightImpact";
-        case HapticPreset::MediumImpact: return "MediumImpact";
-        case HapticPreset::HeavyImpact: return "HeavyImpact";
-        case HapticPreset::Rigid: return "Rigid";
-        case HapticPreset::Soft: return "Soft";
+        case HapticPreset::Selection:
+            return "Selection";
+        case HapticPreset::Success:
+            return "Success";
+        case HapticPreset::Warning:
+            return "Warning";
+        case HapticPreset::Failure:
+            return "Failure";
+        case HapticPreset::LightImpact:
+            return "LightImpact";
+        case HapticPreset::MediumImpact:
+            return "MediumImpact";
+        case HapticPreset::HeavyImpact:
+            return "HeavyImpact";
+        case HapticPreset::Rigid:
+            return "Rigid";
+        case HapticPreset::Soft:
+            return "Soft";
     }
     return "?";
 }

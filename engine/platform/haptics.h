@@ -16,7 +16,7 @@ const char* hapticPresetName(HapticPreset preset);
 struct HapticRequest {
     std::string kind;  // the preset's name, or "continuous"
     float amplitude = 0, frequency = 0, duration = 0;
-    double time = 0;   // game time of the request
+    double time = 0;  // game time of the request
 };
 
 class HapticsDevice {

@@ -1,7 +1,6 @@
-#include "engine/engine_setup.h"
-
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
+#include "engine/engine_setup.h"
 #include "engine/platform/device.h"
 #include "engine/platform/haptics.h"
 

@@ -13,8 +13,10 @@ Camera* Camera::main() {
         if (tagged || !o.activeInHierarchy()) return;
         auto* c = o.GetComponent<Camera>();
         if (!c || !c->enabled()) return;
-        if (o.CompareTag("MainCamera")) tagged = c;
-        else if (!any) any = c;
+        if (o.CompareTag("MainCamera"))
+            tagged = c;
+        else if (!any)
+            any = c;
     });
     return tagged ? tagged : any;
 }

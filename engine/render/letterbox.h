@@ -6,8 +6,8 @@
 namespace eng {
 
 struct Letterbox {
-    Rect content;       // the picture's area in target pixels (whole pixels)
-    float scale = 1;    // target pixels per reference pixel
+    Rect content;     // the picture's area in target pixels (whole pixels)
+    float scale = 1;  // target pixels per reference pixel
 
     static Letterbox fit(int targetWidth, int targetHeight);
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kMergeDistance = 1e-5f;
 constexpr float kArcStep = std::numbers::pi_v<float> / 8;  // outer corners get a vertex every 22.5 degrees
-constexpr float kMaxMiter = 4.0f;                           // inner corners reach at most this many half-widths
+constexpr float kMaxMiter = 4.0f;                          // inner corners reach at most this many half-widths
 
 Vec2 perpendicular(Vec2 d) { return {-d.y, d.x}; }
 Vec2 rotate(Vec2 v, float radians) {
@@ -49,8 +49,10 @@ struct Strip {
         int steps = static_cast<int>(std::ceil(std::fabs(turn) / kArcStep));
         for (int i = 0; i <= steps; ++i) {
             Vec2 o = p + rotate(outer, turn * static_cast<float>(i) / static_cast<float>(steps));
-            if (left) pair(inner, o);
-            else pair(o, inner);
+            if (left)
+                pair(inner, o);
+            else
+                pair(o, inner);
         }
     }
 };

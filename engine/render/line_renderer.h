@@ -18,7 +18,7 @@ public:
     bool useWorldSpace = true;  // otherwise the points are in this object's local space
     float width = 0.1f;         // world units
     Color color = Color::white();
-    bool loop = false;          // joins the last point back to the first
+    bool loop = false;  // joins the last point back to the first
 
     static void fields(Fields<LineRenderer> f) {
         Renderer::fields(f);

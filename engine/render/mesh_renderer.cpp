@@ -30,8 +30,9 @@ void MeshRenderer::draw(DrawContext& ctx) {
     Affine2 m = transform()->worldMatrix();
     scratch_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        Color c = colors.empty() ? color : Color{colors[i].r * color.r, colors[i].g * color.g, colors[i].b * color.b,
-                                                 colors[i].a * color.a};
+        Color c = colors.empty() ? color
+                                 : Color{colors[i].r * color.r, colors[i].g * color.g, colors[i].b * color.b,
+                                         colors[i].a * color.a};
         scratch_[i] = {m.apply(vertices[i]), uvs.empty() ? Vec2{} : uvs[i], c};
     }
     ctx.drawWorldTriangles(image, scratch_, indices, blend);

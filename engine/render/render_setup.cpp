@@ -1,8 +1,7 @@
-#include "engine/engine_setup.h"
-
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
 #include "engine/data/resources.h"
+#include "engine/engine_setup.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"

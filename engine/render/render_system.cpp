@@ -60,8 +60,10 @@ bool RenderSystem::captureFrame(Image& out) {
 bool RenderSystem::screenshot(const std::string& path, std::string* error) {
     std::string why;
     Image frame;
-    if (!captureFrame(frame)) why = "the frame could not be drawn or read back";
-    else frame.savePng(path, &why);
+    if (!captureFrame(frame))
+        why = "the frame could not be drawn or read back";
+    else
+        frame.savePng(path, &why);
     if (why.empty()) return true;
     Log::error("screenshot " + path + ": " + why);
     if (error) *error = why;

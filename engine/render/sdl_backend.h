@@ -23,8 +23,8 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     void beginFrame(Color clear) override;
-    void drawTriangles(const std::shared_ptr<Image>& image, const Vertex* vertices, int vertexCount,
-                       const int* indices, int indexCount, BlendMode blend = BlendMode::Alpha) override;
+    void drawTriangles(const std::shared_ptr<Image>& image, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendMode blend = BlendMode::Alpha) override;
     void setClip(std::optional<Rect> clip) override;
     void endFrame() override;
     /// The picture area of the frame drawn last, at the target's own resolution.

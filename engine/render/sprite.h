@@ -31,8 +31,8 @@ public:
                                              std::shared_ptr<Image> image);
 
     std::shared_ptr<Image> image;
-    Rect rect;                 // pixels of `image`, origin top-left
-    Vec2 pivot{0.5f, 0.5f};    // 0..1 of the rect, origin bottom-left
+    Rect rect;               // pixels of `image`, origin top-left
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 of the rect, origin bottom-left
     float pixelsPerUnit = 100.0f;
     float border[4] = {0, 0, 0, 0};  // nine-slice insets in pixels: left, top, right, bottom
 

@@ -65,29 +65,46 @@ private:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-            case SDL_QUIT: running_ = false; break;
-            case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
-            case SDL_WINDOWEVENT: windowEvent(e.window); break;
-            default: {
-                int w = 0, h = 0;
-                SDL_GetWindowSize(window_.window(), &w, &h);
-                input_.handle(e, w, h);
-            }
+                case SDL_QUIT:
+                    running_ = false;
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    setPaused(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    setPaused(false);
+                    break;
+                case SDL_WINDOWEVENT:
+                    windowEvent(e.window);
+                    break;
+                default: {
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(window_.window(), &w, &h);
+                    input_.handle(e, w, h);
+                }
             }
         }
     }
 
     void windowEvent(const SDL_WindowEvent& e) {
         switch (e.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: setFocused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: setFocused(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: setPaused(true); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: setPaused(false); break;
-        default: break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                setFocused(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                setFocused(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                setPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                setPaused(false);
+                break;
+            default:
+                break;
         }
     }
 

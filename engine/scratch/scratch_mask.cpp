@@ -135,8 +135,10 @@ bool ScratchMask::stamp(const BrushShape& print, Vec2 centre) {
                               : everyTexelCounts_ ? eraseRow<true>(v, strength, cover, b - a)
                                                   : eraseRow<false>(v, strength, cover, b - a);
         if (delta == 0) continue;
-        if (erase) erased_ += delta;
-        else erased_ -= delta;
+        if (erase)
+            erased_ += delta;
+        else
+            erased_ -= delta;
         paintRow(y, a, b);
         changed = true;
     }

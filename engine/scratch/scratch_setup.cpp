@@ -1,6 +1,5 @@
-#include "engine/engine_setup.h"
-
 #include "engine/data/registry.h"
+#include "engine/engine_setup.h"
 #include "engine/scratch/scratch_surface.h"
 
 namespace eng {

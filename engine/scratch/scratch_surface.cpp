@@ -128,8 +128,8 @@ const BrushShape& ScratchSurface::currentPrint() {
     }
     const Sprite* cover = mask_.maskedSprite().get();
     if (!cover) return print_;
-    Vec2 brushWorld = eraseTexture && eraseTexture->image ? eraseTexture->worldSize()
-                                                          : Vec2{kDefaultBrushSize, kDefaultBrushSize};
+    Vec2 brushWorld =
+        eraseTexture && eraseTexture->image ? eraseTexture->worldSize() : Vec2{kDefaultBrushSize, kDefaultBrushSize};
     Vec3 scale = transform()->lossyScale();
     auto texels = [&](float world, float brushScaleAxis, float surfaceScale) {
         float s = std::fabs(surfaceScale) > 1e-6f ? std::fabs(surfaceScale) : 1.0f;

@@ -21,8 +21,14 @@ float backIn(float t) { return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvers
 float bounceOut(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1.0f / d) return n * t * t;
-    if (t < 2.0f / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2.0f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
@@ -32,15 +38,22 @@ float elasticIn(float t) {
     return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * c);
 }
 
-template <EaseFn In> float outOf(float t) { return 1.0f - In(1.0f - t); }
-template <EaseFn In> float inOutOf(float t) {
+template <EaseFn In>
+float outOf(float t) {
+    return 1.0f - In(1.0f - t);
+}
+template <EaseFn In>
+float inOutOf(float t) {
     return t < 0.5f ? In(2.0f * t) * 0.5f : 1.0f - In(2.0f - 2.0f * t) * 0.5f;
 }
-template <EaseFn In> constexpr std::array<EaseFn, kEaseKindCount> kinds() { return {In, outOf<In>, inOutOf<In>}; }
+template <EaseFn In>
+constexpr std::array<EaseFn, kEaseKindCount> kinds() {
+    return {In, outOf<In>, inOutOf<In>};
+}
 
 // Rows follow EaseCurve, columns EaseKind.
 constexpr std::array<std::array<EaseFn, kEaseKindCount>, kEaseCurveCount> kTable = {
-    kinds<linearIn>(), kinds<quadIn>(), kinds<cubicIn>(), kinds<quartIn>(), kinds<sineIn>(),
+    kinds<linearIn>(), kinds<quadIn>(), kinds<cubicIn>(),  kinds<quartIn>(),   kinds<sineIn>(),
     kinds<expoIn>(),   kinds<backIn>(), kinds<bounceIn>(), kinds<elasticIn>(),
 };
 

@@ -25,8 +25,9 @@ void TweenSystem::addStep(std::uint32_t sequence, std::uint32_t generation, Plac
         return;
     }
     SequenceStep step;
-    step.start = where == Placement::End ? seq->duration : where == Placement::WithLast ? seq->lastStepStart
-                                                                                      : std::max(0.0, atTime);
+    step.start = where == Placement::End        ? seq->duration
+                 : where == Placement::WithLast ? seq->lastStepStart
+                                                : std::max(0.0, atTime);
     if (childSlot != kNone) {
         State* child = live(childSlot, childGeneration);
         if (!child) {
@@ -166,8 +167,10 @@ bool TweenSystem::rewindSteps(std::uint32_t slot, const Pass& pass) {
 namespace {
 bool sameSystem(const TweenSystem* a, const TweenSystem* b) {
     if (!a) return false;  // an empty sequence: its creation already reported why
-    if (!b) Log::error("tween: an empty tween handle cannot be a step of a sequence");
-    else if (a != b) Log::error("tween: a sequence takes steps from its own world only");
+    if (!b)
+        Log::error("tween: an empty tween handle cannot be a step of a sequence");
+    else if (a != b)
+        Log::error("tween: a sequence takes steps from its own world only");
     return a == b;
 }
 }  // namespace

@@ -28,11 +28,21 @@ float TweenRef::duration() const {
     return s ? static_cast<float>(s->duration) : 0.0f;
 }
 
-void TweenRef::pause() { if (system_) system_->pause(slot_, generation_, true); }
-void TweenRef::resume() { if (system_) system_->pause(slot_, generation_, false); }
-void TweenRef::restart() { if (system_) system_->restart(slot_, generation_); }
-void TweenRef::kill(bool complete) { if (system_) system_->kill(slot_, generation_, complete); }
-void TweenRef::complete() { if (system_) system_->complete(slot_, generation_); }
+void TweenRef::pause() {
+    if (system_) system_->pause(slot_, generation_, true);
+}
+void TweenRef::resume() {
+    if (system_) system_->pause(slot_, generation_, false);
+}
+void TweenRef::restart() {
+    if (system_) system_->restart(slot_, generation_);
+}
+void TweenRef::kill(bool complete) {
+    if (system_) system_->kill(slot_, generation_, complete);
+}
+void TweenRef::complete() {
+    if (system_) system_->complete(slot_, generation_);
+}
 
 void TweenRef::setEase(Ease ease) {
     auto* s = stateOf(system_, slot_, generation_);

@@ -65,22 +65,49 @@ class TweenSettings : public TweenRef {
 public:
     using TweenRef::TweenRef;
 
-    Self& ease(Ease e) { setEase(e); return self(); }
-    Self& delay(float seconds) { setDelay(seconds); return self(); }
+    Self& ease(Ease e) {
+        setEase(e);
+        return self();
+    }
+    Self& delay(float seconds) {
+        setDelay(seconds);
+        return self();
+    }
     /// `count` < 0 loops forever.
-    Self& loops(int count, LoopType type = LoopType::Restart) { setLoops(count, type); return self(); }
+    Self& loops(int count, LoopType type = LoopType::Restart) {
+        setLoops(count, type);
+        return self();
+    }
     /// Runs on unscaled time: it keeps moving at time scale 0.
-    Self& unscaled(bool on = true) { setUnscaled(on); return self(); }
+    Self& unscaled(bool on = true) {
+        setUnscaled(on);
+        return self();
+    }
     /// Binds a tween that drives no component of its own (a getter and setter, a sequence, a delayed
     /// call) to an object: destroying or killing that object ends the tween without its callbacks.
-    Self& target(GameObject* object) { setTarget(object, nullptr); return self(); }
-    Self& target(Component* component) { setTarget(nullptr, component); return self(); }
+    Self& target(GameObject* object) {
+        setTarget(object, nullptr);
+        return self();
+    }
+    Self& target(Component* component) {
+        setTarget(nullptr, component);
+        return self();
+    }
     /// Once, when it first starts playing after its delay.
-    Self& onStart(std::function<void()> fn) { setOnStart(std::move(fn)); return self(); }
+    Self& onStart(std::function<void()> fn) {
+        setOnStart(std::move(fn));
+        return self();
+    }
     /// After every change of its value.
-    Self& onUpdate(std::function<void()> fn) { setOnUpdate(std::move(fn)); return self(); }
+    Self& onUpdate(std::function<void()> fn) {
+        setOnUpdate(std::move(fn));
+        return self();
+    }
     /// When it reaches its end, always in a later frame than the one it was made in.
-    Self& onComplete(std::function<void()> fn) { setOnComplete(std::move(fn)); return self(); }
+    Self& onComplete(std::function<void()> fn) {
+        setOnComplete(std::move(fn));
+        return self();
+    }
 
 private:
     Self& self() { return static_cast<Self&>(*this); }

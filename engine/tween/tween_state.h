@@ -21,8 +21,22 @@ inline constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max()
 /// A time at or past the end of any tween that ends: going there finishes it exactly.
 inline constexpr double kPastEnd = std::numeric_limits<double>::infinity();
 
-enum class Kind : std::uint8_t { Timer, Move, LocalMove, Jump, LocalJump, Rotate, LocalRotate, Scale, Fade, Tint,
-                                 Path, LocalPath, Float, Sequence };
+enum class Kind : std::uint8_t {
+    Timer,
+    Move,
+    LocalMove,
+    Jump,
+    LocalJump,
+    Rotate,
+    LocalRotate,
+    Scale,
+    Fade,
+    Tint,
+    Path,
+    LocalPath,
+    Float,
+    Sequence
+};
 
 /// Axis bits of a move: only these components are written.
 enum Axis : std::uint8_t { AxisX = 1, AxisY = 2, AxisZ = 4, AxisAll = 7 };
@@ -38,8 +52,8 @@ struct LoopPosition {
 /// A step of a sequence: a nested tween or a callback, placed on the sequence's timeline.
 struct SequenceStep {
     double start = 0;
-    double span = 0;                  // the nested tween's delay plus all its loops
-    std::uint32_t child = kNone;      // kNone for a callback
+    double span = 0;              // the nested tween's delay plus all its loops
+    std::uint32_t child = kNone;  // kNone for a callback
     std::function<void()> callback;
 };
 
@@ -48,7 +62,7 @@ struct SequenceStep {
 // of the std::function, so bytes 120-128 of the state; calling it reaches into the third line).
 struct alignas(64) TweenState {
     // --- read every frame
-    bool alive = false;    // running or paused; false once finished or killed
+    bool alive = false;  // running or paused; false once finished or killed
     bool paused = false;
     bool started = false;  // start values captured and onStart run
     bool done = false;     // reached its end (a nested tween: within its sequence's current loop)
@@ -61,10 +75,10 @@ struct alignas(64) TweenState {
     std::uint32_t parent = kNone;  // the sequence that owns it
     int loops = 1;                 // at least 1, or -1: forever
     float delay = 0;
-    std::uint64_t startFrame = 0;  // a tween never advances in the frame it was started in
-    double duration = 0;           // one loop; of a sequence, its timeline
-    double rate = 0;               // 1 / duration, set when it starts
-    double time = 0;               // seconds since it started, delay included
+    std::uint64_t startFrame = 0;    // a tween never advances in the frame it was started in
+    double duration = 0;             // one loop; of a sequence, its timeline
+    double rate = 0;                 // 1 / duration, set when it starts
+    double time = 0;                 // seconds since it started, delay included
     Component* component = nullptr;  // the component it drives, when it drives one
     Vec3 from, to;
     EaseFunction curve = nullptr;  // of `ease`, looked up when it starts

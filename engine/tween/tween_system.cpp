@@ -8,8 +8,8 @@
 
 namespace eng {
 
-using tween_detail::kNone;
 using tween_detail::Kind;
+using tween_detail::kNone;
 using tween_detail::LoopPosition;
 
 namespace {

@@ -121,7 +121,7 @@ private:
     std::vector<std::uint32_t> retired_;  // ended, back in the pool after the next frame's pass
     std::vector<std::uint32_t> running_;  // root tweens in the order they were made
     std::unordered_map<const GameObject*, std::uint32_t> byTarget_;  // first tween of each bound object, or kNone
-    bool runningStale_ = false;           // running_ holds ended tweens or steps of sequences
+    bool runningStale_ = false;  // running_ holds ended tweens or steps of sequences
     int busy_ = 0;
 };
 

@@ -18,7 +18,8 @@ void Button::Start() {
 bool Button::IsInteractable() const {
     if (!interactable) return false;
     for (const GameObject* o = gameObject(); o; o = o->parentObject()) {
-        if (auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable) return false;
+        if (auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable)
+            return false;
         if (o->GetComponent<Canvas>()) break;
     }
     return true;

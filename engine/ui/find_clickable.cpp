@@ -59,10 +59,14 @@ std::optional<Vec2> findClickable(World& world, const std::string& nameOrPath, s
 
     for (Button* b : candidates) {
         std::string r;
-        if (!b->gameObject()->activeInHierarchy()) r = nameOrPath + " is not active";
-        else if (!b->enabled()) r = nameOrPath + " has its button disabled";
-        else if (!liveCanvasOf(*b->gameObject())) r = nameOrPath + " is not on an enabled canvas";
-        else if (!b->IsInteractable()) r = nameOrPath + " is not interactable";
+        if (!b->gameObject()->activeInHierarchy())
+            r = nameOrPath + " is not active";
+        else if (!b->enabled())
+            r = nameOrPath + " has its button disabled";
+        else if (!liveCanvasOf(*b->gameObject()))
+            r = nameOrPath + " is not on an enabled canvas";
+        else if (!b->IsInteractable())
+            r = nameOrPath + " is not interactable";
         Vec2 at = nodeOf(*b->gameObject()).screenCenter();
         if (r.empty()) r = obstacle(world, *ui, *b, at, nameOrPath);
         if (r.empty()) return at;

@@ -12,7 +12,7 @@ class GlyphAtlas;
 
 struct GlyphBitmap {
     int width = 0, height = 0;
-    int left = 0, top = 0;              // offset of the bitmap from the pen on the baseline (y down)
+    int left = 0, top = 0;                // offset of the bitmap from the pen on the baseline (y down)
     std::vector<unsigned char> coverage;  // width * height, row-major
 };
 

@@ -96,7 +96,8 @@ bool GlyphAtlas::grow() {
     const int height = image_->height();
     if (height * 2 > kMaxHeight) {
         if (!fullReported_)
-            Log::warning(cat("glyph atlas of ", font_.path(), " at ", pixelSize_, " px is full; some characters are not drawn"));
+            Log::warning(
+                cat("glyph atlas of ", font_.path(), " at ", pixelSize_, " px is full; some characters are not drawn"));
         fullReported_ = true;
         return false;
     }

@@ -33,10 +33,14 @@ Vec2 squareEdgePoint(float degrees) {
 
 float startDegrees(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::Bottom: return 270;
-        case FillOrigin::Right: return 0;
-        case FillOrigin::Top: return 90;
-        case FillOrigin::Left: return 180;
+        case FillOrigin::Bottom:
+            return 270;
+        case FillOrigin::Right:
+            return 0;
+        case FillOrigin::Top:
+            return 90;
+        case FillOrigin::Left:
+            return 180;
     }
     return 270;
 }
@@ -114,11 +118,15 @@ void appendFilled(UiMesh& out, const Rect& rect, const Rect& uv, const FillSetti
     // A bar: the filled part of the unit square.
     Vec2 lo{0, 0}, hi{1, 1};
     if (fill.method == FillMethod::Horizontal) {
-        if (fill.origin == FillOrigin::Right) lo.x = 1 - f;
-        else hi.x = f;
+        if (fill.origin == FillOrigin::Right)
+            lo.x = 1 - f;
+        else
+            hi.x = f;
     } else if (fill.method == FillMethod::Vertical) {
-        if (fill.origin == FillOrigin::Top) hi.y = f;
-        else lo.y = 1 - f;
+        if (fill.origin == FillOrigin::Top)
+            hi.y = f;
+        else
+            lo.y = 1 - f;
     }
     Vec2 p0 = map.position(lo), p1 = map.position(hi), t0 = map.texcoord(lo), t1 = map.texcoord(hi);
     out.addQuad({p0.x, p0.y, p1.x - p0.x, p1.y - p0.y}, {t0.x, t0.y, t1.x - t0.x, t1.y - t0.y}, color);

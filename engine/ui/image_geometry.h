@@ -30,23 +30,29 @@ Rect fitAspect(const Rect& rect, float aspect);
 void appendSimple(UiMesh& out, const Rect& rect, const Rect& uv, Color color);
 /// `border` in the element's pixels, `borderUv` the same insets in 0..1 of the image. Borders wider
 /// than the rectangle shrink in proportion.
-void appendSliced(UiMesh& out, const Rect& rect, const Rect& uv, Insets border, const Insets& borderUv,
-                  bool fillCenter, Color color);
+void appendSliced(UiMesh& out, const Rect& rect, const Rect& uv, Insets border, const Insets& borderUv, bool fillCenter,
+                  Color color);
 void appendFilled(UiMesh& out, const Rect& rect, const Rect& uv, const FillSettings& fill, Color color);
 
-template <> struct EnumNames<ImageType> {
+template <>
+struct EnumNames<ImageType> {
     static constexpr std::array<const char*, 3> names{"Simple", "Sliced", "Filled"};
 };
-template <> struct EnumNames<FillMethod> {
+template <>
+struct EnumNames<FillMethod> {
     static constexpr std::array<const char*, 3> names{"Horizontal", "Vertical", "Radial360"};
 };
-template <> struct EnumNames<FillOrigin> {
+template <>
+struct EnumNames<FillOrigin> {
     static constexpr std::array<const char*, 4> names{"Bottom", "Right", "Top", "Left"};
 };
 }  // namespace eng::ui
 
 namespace eng {
-template <> struct FieldCodec<ui::ImageType> : ui::NamedEnumCodec<ui::ImageType> {};
-template <> struct FieldCodec<ui::FillMethod> : ui::NamedEnumCodec<ui::FillMethod> {};
-template <> struct FieldCodec<ui::FillOrigin> : ui::NamedEnumCodec<ui::FillOrigin> {};
+template <>
+struct FieldCodec<ui::ImageType> : ui::NamedEnumCodec<ui::ImageType> {};
+template <>
+struct FieldCodec<ui::FillMethod> : ui::NamedEnumCodec<ui::FillMethod> {};
+template <>
+struct FieldCodec<ui::FillOrigin> : ui::NamedEnumCodec<ui::FillOrigin> {};
 }  // namespace eng

@@ -6,7 +6,9 @@
 
 namespace eng::ui {
 namespace {
-bool same(const ImmediateGui::Entry& a, Rect rect, const std::string& label) { return a.rect == rect && a.label == label; }
+bool same(const ImmediateGui::Entry& a, Rect rect, const std::string& label) {
+    return a.rect == rect && a.label == label;
+}
 }  // namespace
 
 bool ImmediateButton(Rect screenRect, const std::string& label, const ImmediateButtonStyle& style) {

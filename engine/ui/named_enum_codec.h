@@ -10,7 +10,8 @@
 namespace eng::ui {
 
 /// Specialise with `static constexpr std::array<const char*, N> names`, in the enum's order from 0.
-template <class E> struct EnumNames;
+template <class E>
+struct EnumNames;
 
 template <class E>
 struct NamedEnumCodec : ValueCopy<E> {

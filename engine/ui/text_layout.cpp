@@ -75,7 +75,8 @@ struct LineBuilder {
             std::u32string candidate = line + spaces + word;
             float w = measure(candidate);
             if (w <= maxWidth || line.empty()) {
-                if (w > maxWidth && line.empty()) placeLongWord(word, line, width);
+                if (w > maxWidth && line.empty())
+                    placeLongWord(word, line, width);
                 else {
                     line = std::move(candidate);
                     width = w;
@@ -83,7 +84,8 @@ struct LineBuilder {
             } else {
                 commit(line, width);
                 firstLine = false;
-                if (measure(word) > maxWidth) placeLongWord(word, line, width);
+                if (measure(word) > maxWidth)
+                    placeLongWord(word, line, width);
                 else {
                     line = word;
                     width = measure(word);
@@ -180,8 +182,10 @@ int bestFitSize(const Font& font, const std::string& text, TextLayoutOptions o, 
     while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
         o.size = static_cast<float>(mid);
-        if (layoutText(font, text, o).fits(o)) lo = mid;
-        else hi = mid - 1;
+        if (layoutText(font, text, o).fits(o))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return lo;
 }

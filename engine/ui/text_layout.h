@@ -11,20 +11,31 @@ namespace eng::ui {
 
 class Font;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
-template <> struct EnumNames<TextAnchor> {
+template <>
+struct EnumNames<TextAnchor> {
     static constexpr std::array<const char*, 9> names{"UpperLeft",  "UpperCenter",  "UpperRight",
                                                       "MiddleLeft", "MiddleCenter", "MiddleRight",
                                                       "LowerLeft",  "LowerCenter",  "LowerRight"};
 };
 
 struct TextLayoutOptions {
-    float size = 40;                 // pixels per em
-    float width = 0, height = 0;     // the box
-    bool wrap = true;                // break lines at spaces to stay inside the box's width
+    float size = 40;              // pixels per em
+    float width = 0, height = 0;  // the box
+    bool wrap = true;             // break lines at spaces to stay inside the box's width
     TextAnchor alignment = TextAnchor::UpperLeft;
-    float lineSpacing = 1;           // multiple of the font's line height
+    float lineSpacing = 1;  // multiple of the font's line height
 };
 
 struct LaidGlyph {
@@ -33,13 +44,13 @@ struct LaidGlyph {
 };
 
 struct TextLayout {
-    std::vector<LaidGlyph> glyphs;   // visible glyphs only (no spaces)
+    std::vector<LaidGlyph> glyphs;  // visible glyphs only (no spaces)
     std::vector<float> lineWidths;
-    std::vector<float> lineStarts;   // x of each line's left end
-    float width = 0;                 // of the widest line
-    float height = 0;                // from the first line's top to the last line's bottom
-    float top = 0;                   // y of the first line's top
-    bool wordsBroken = false;        // a word wider than the box had to be split
+    std::vector<float> lineStarts;  // x of each line's left end
+    float width = 0;                // of the widest line
+    float height = 0;               // from the first line's top to the last line's bottom
+    float top = 0;                  // y of the first line's top
+    bool wordsBroken = false;       // a word wider than the box had to be split
     bool fits(const TextLayoutOptions& o) const;
 };
 
@@ -51,5 +62,6 @@ int bestFitSize(const Font& font, const std::string& text, TextLayoutOptions opt
 }  // namespace eng::ui
 
 namespace eng {
-template <> struct FieldCodec<ui::TextAnchor> : ui::NamedEnumCodec<ui::TextAnchor> {};
+template <>
+struct FieldCodec<ui::TextAnchor> : ui::NamedEnumCodec<ui::TextAnchor> {};
 }  // namespace eng

@@ -27,7 +27,8 @@ void TextMesher::relayout(FontLibrary& fonts, const std::string& text, const Tex
     atlas_ = nullptr;
     Font* font = fonts.font(style.font);
     if (!font || text.empty()) return;
-    TextLayoutOptions o{static_cast<float>(style.fontSize), box.x, box.y, style.wrap, style.alignment, style.lineSpacing};
+    TextLayoutOptions o{
+        static_cast<float>(style.fontSize), box.x, box.y, style.wrap, style.alignment, style.lineSpacing};
     const int size = style.bestFit ? bestFitSize(*font, text, o, style.minSize, style.maxSize) : style.fontSize;
     if (size <= 0) return;
     o.size = static_cast<float>(size);
@@ -38,11 +39,13 @@ void TextMesher::relayout(FontLibrary& fonts, const std::string& text, const Tex
         for (const LaidGlyph& g : layout.glyphs) {
             const AtlasGlyph& a = atlas_->glyph(g.glyph, pass == 0 ? outline : 0);
             if (a.blank()) continue;
-            quads_.push_back({{g.pen.x + a.offset.x, g.pen.y + a.offset.y, a.pixels.w, a.pixels.h}, a.pixels, pass == 0});
+            quads_.push_back(
+                {{g.pen.x + a.offset.x, g.pen.y + a.offset.y, a.pixels.w, a.pixels.h}, a.pixels, pass == 0});
         }
 }
 
-void TextMesher::build(FontLibrary& fonts, const std::string& text, const TextStyle& style, const Rect& rect, UiMesh& out) {
+void TextMesher::build(FontLibrary& fonts, const std::string& text, const TextStyle& style, const Rect& rect,
+                       UiMesh& out) {
     Vec2 box{rect.w, rect.h};
     if (!valid_ || box != box_ || !sameShape(style, style_) || text != text_) relayout(fonts, text, style, box);
     if (!atlas_ || quads_.empty()) return;

@@ -15,8 +15,8 @@ void UiBatcher::add(const UiMesh& mesh, const Affine2& toScreen, Color k) {
     image_ = mesh.image;
     const int base = static_cast<int>(vertices_.size());
     for (const Vertex& v : mesh.vertices)
-        vertices_.push_back({toScreen.apply(v.position), v.uv,
-                             {v.color.r * k.r, v.color.g * k.g, v.color.b * k.b, v.color.a * k.a}});
+        vertices_.push_back(
+            {toScreen.apply(v.position), v.uv, {v.color.r * k.r, v.color.g * k.g, v.color.b * k.b, v.color.a * k.a}});
     for (int i : mesh.indices) indices_.push_back(base + i);
 }
 

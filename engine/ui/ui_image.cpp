@@ -5,7 +5,8 @@ namespace eng::ui {
 void UIImage::populate(const Rect& rect, UiMesh& out, FontLibrary&) {
     Rect uv{0, 0, 1, 1};
     float aspect = 0;
-    const bool textured = sprite && sprite->image && !sprite->image->empty() && sprite->rect.w > 0 && sprite->rect.h > 0;
+    const bool textured =
+        sprite && sprite->image && !sprite->image->empty() && sprite->rect.w > 0 && sprite->rect.h > 0;
     if (textured) {
         uv = sprite->uvRect();
         aspect = sprite->rect.w / sprite->rect.h;

@@ -14,8 +14,8 @@ public:
     std::shared_ptr<Sprite> sprite;
     ImageType imageType = ImageType::Simple;  // "type" names the component in data
     bool preserveAspect = false;
-    bool fillCenter = true;       // sliced: draw the middle part
-    float borderScale = 1;        // sliced: sprite border pixels per element pixel
+    bool fillCenter = true;  // sliced: draw the middle part
+    float borderScale = 1;   // sliced: sprite border pixels per element pixel
     FillMethod fillMethod = FillMethod::Radial360;
     FillOrigin fillOrigin = FillOrigin::Bottom;
     bool fillClockwise = true;

@@ -1,7 +1,6 @@
-#include "engine/engine_setup.h"
-
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
+#include "engine/engine_setup.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"

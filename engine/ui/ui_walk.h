@@ -10,7 +10,7 @@ namespace eng::ui {
 struct UiVisit {
     GameObject* object = nullptr;
     UiNode node;
-    float alpha = 1;          // product of the canvas groups' alphas down to here
+    float alpha = 1;           // product of the canvas groups' alphas down to here
     bool interactable = true;  // no canvas group on the way locks buttons
     bool raycasts = true;      // no canvas group on the way lets the pointer through
 };

@@ -37,8 +37,8 @@ public:
             }
             // Keep the unreadable text where a person can find it; only then start afresh.
             prefs.SetString(key + "_Unreadable", text);
-            eng::Log::error("stored " + std::string(T::TypeName()) + " is unreadable (" + why +
-                            "); kept under '" + key + "_Unreadable' and starting from the default record");
+            eng::Log::error("stored " + std::string(T::TypeName()) + " is unreadable (" + why + "); kept under '" +
+                            key + "_Unreadable' and starting from the default record");
         }
         m_Data = std::make_unique<T>();
         Save();

@@ -69,8 +69,11 @@ std::optional<GameData> GameData::fromJson(const std::string& text, std::string*
         return true;
     };
     int mode = static_cast<int>(d.SelectedMode);
-    for (auto [key, target] : {std::pair{"Coins", &d.Coins}, {"SelectedMode", &mode}, {"ActiveLevel", &d.ActiveLevel},
-                               {"SelectedLevel", &d.SelectedLevel}, {"UnlockedLevels", &d.UnlockedLevels}})
+    for (auto [key, target] : {std::pair{"Coins", &d.Coins},
+                               {"SelectedMode", &mode},
+                               {"ActiveLevel", &d.ActiveLevel},
+                               {"SelectedLevel", &d.SelectedLevel},
+                               {"UnlockedLevels", &d.UnlockedLevels}})
         if (!readInt(key, *target)) return fail(std::string("member '") + key + "' is not a whole number");
     d.SelectedMode = static_cast<GameModes>(mode);
     if (j.contains("Levels")) {
@@ -80,7 +83,8 @@ std::optional<GameData> GameData::fromJson(const std::string& text, std::string*
             LevelsData l;
             if (!e.is_object()) return fail("a 'Levels' entry is not an object");
             if (e.contains("IsUnlocked") && e["IsUnlocked"].is_boolean()) l.IsUnlocked = e["IsUnlocked"].get<bool>();
-            if (e.contains("IsCompleted") && e["IsCompleted"].is_boolean()) l.IsCompleted = e["IsCompleted"].get<bool>();
+            if (e.contains("IsCompleted") && e["IsCompleted"].is_boolean())
+                l.IsCompleted = e["IsCompleted"].get<bool>();
             d.Levels.push_back(l);
         }
     }

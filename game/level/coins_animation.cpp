@@ -64,7 +64,9 @@ void CoinsAnimation::ReturnToPool(eng::GameObject* coin) {
     pool.push_back(coin);
 }
 
-void CoinsAnimation::PlayCoinRewardAnimation(int rewardAmount) { StartRoutine(burst(std::min(coinsPerBurst, rewardAmount))); }
+void CoinsAnimation::PlayCoinRewardAnimation(int rewardAmount) {
+    StartRoutine(burst(std::min(coinsPerBurst, rewardAmount)));
+}
 
 eng::Routine CoinsAnimation::burst(int count) {
     // Each coin keeps its place in the schedule, so waits that end on a frame boundary do not add up.

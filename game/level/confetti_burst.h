@@ -17,15 +17,15 @@ public:
     std::shared_ptr<eng::Sprite> sprite;  // none: paper strips
     std::vector<eng::Color> palette;      // each piece takes one; empty: the graphic's colour
     int count = 60;
-    float direction = 90;                  // degrees on screen, 0 = right, 90 = up
-    float spread = 30;                     // degrees either side
-    eng::Vec2 speed{900, 1600};            // reference pixels a second
-    float gravity = 1400;                  // pixels a second squared, downwards
-    float drag = 1.2f;                     // fraction of speed lost a second
+    float direction = 90;        // degrees on screen, 0 = right, 90 = up
+    float spread = 30;           // degrees either side
+    eng::Vec2 speed{900, 1600};  // reference pixels a second
+    float gravity = 1400;        // pixels a second squared, downwards
+    float drag = 1.2f;           // fraction of speed lost a second
     eng::Vec2 lifetime{2.2f, 3.2f};
     eng::Vec2 size{22, 38};
-    eng::Vec2 spin{-540, 540};             // degrees a second
-    float flutter = 3;                     // flips a second, seen as the piece narrowing and widening
+    eng::Vec2 spin{-540, 540};  // degrees a second
+    float flutter = 3;          // flips a second, seen as the piece narrowing and widening
     int seed = 11;
 
     void Play();

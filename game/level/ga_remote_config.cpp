@@ -13,7 +13,8 @@ bool readGARemoteInt(const std::string& key, const std::string& fallback, int& t
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) {
-        eng::Log::warning("GameAnalytics remote value " + key + " '" + text + "' is not a whole number; kept " + std::to_string(target));
+        eng::Log::warning("GameAnalytics remote value " + key + " '" + text + "' is not a whole number; kept " +
+                          std::to_string(target));
         return false;
     }
     target = value;

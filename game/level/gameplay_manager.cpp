@@ -22,7 +22,8 @@ std::shared_ptr<eng::Template> GameplayManager::chooseTemplate() {
     const auto& list = sorting ? SortingLevels : Levels;
     const char* mode = sorting ? "Sorting" : "Skincare";
     if (list.empty()) {
-        eng::Log::error(eng::cat("GameplayManager on '", gameObject()->path(), "': the ", mode, " level list is empty"));
+        eng::Log::error(
+            eng::cat("GameplayManager on '", gameObject()->path(), "': the ", mode, " level list is empty"));
         return nullptr;
     }
     const int last = static_cast<int>(list.size()) - 1;

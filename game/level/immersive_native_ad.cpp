@@ -1,12 +1,12 @@
 #include "game/level/immersive_native_ad.h"
 
+#include "game/shell/main_menu_handler.h"
 #include "monetization/ads/admob/ad_network_admob.h"
 #include "monetization/ads/admob/admob_immersive.h"
 #include "monetization/sdk/configuration_loader.h"
 #include "monetization/sdk/configuration_paths.h"
 #include "monetization/sdk/monetization_constants.h"
 #include "monetization/sdk/monetization_preferences.h"
-#include "game/shell/main_menu_handler.h"
 
 namespace glowcare {
 
@@ -14,7 +14,8 @@ eng::Routine ImmersiveNativeAd::initializeLater() {
     co_await eng::seconds(kStartDelay);
     const auto config = ov::LoadConfiguration<ov::AdUnitsConfiguration>(ov::MonetizationConfigurationsPath::AdUnits);
     auto admob = std::make_shared<ov::AdNetworkController>(
-        std::vector<std::shared_ptr<ov::AdUnit>>{std::make_shared<ov::AdmobImmersive>()}, std::make_shared<ov::AdNetworkAdmob>(),
+        std::vector<std::shared_ptr<ov::AdUnit>>{std::make_shared<ov::AdmobImmersive>()},
+        std::make_shared<ov::AdNetworkAdmob>(),
         config.TestAds ? ov::MonetizationConstants::GetAdmobTestAds() : config.Admob);
     adNetworks = {admob};
     ownsRegistries_ = true;

@@ -13,20 +13,28 @@ enum class Moment { Start, Complete, Fail, Retry, Skip };
 
 const char* statusName(Moment m) {
     switch (m) {
-        case Moment::Start: return "Start";
-        case Moment::Complete: return "Complete";
-        case Moment::Fail: return "Fail";
-        case Moment::Retry: return "Retry";
-        case Moment::Skip: return "Skip";
+        case Moment::Start:
+            return "Start";
+        case Moment::Complete:
+            return "Complete";
+        case Moment::Fail:
+            return "Fail";
+        case Moment::Retry:
+            return "Retry";
+        case Moment::Skip:
+            return "Skip";
     }
     return "";
 }
 
 ov::GAProgressionStatus progressionStatus(Moment m) {
     switch (m) {
-        case Moment::Start: return ov::GAProgressionStatus::Start;
-        case Moment::Complete: return ov::GAProgressionStatus::Complete;
-        default: return ov::GAProgressionStatus::Fail;
+        case Moment::Start:
+            return ov::GAProgressionStatus::Start;
+        case Moment::Complete:
+            return ov::GAProgressionStatus::Complete;
+        default:
+            return ov::GAProgressionStatus::Fail;
     }
 }
 
@@ -36,12 +44,18 @@ void sendGameAnalytics(Moment m, GameModes mode, const std::string& level) {
         case Moment::Start:
         case Moment::Complete:
         case Moment::Fail:
-            if (mode == GameModes::Skincare) ga.NewProgressionEvent(progressionStatus(m), level);
-            else ga.NewDesignEvent(std::string("Sorting ") + statusName(m) + " " + level);
+            if (mode == GameModes::Skincare)
+                ga.NewProgressionEvent(progressionStatus(m), level);
+            else
+                ga.NewDesignEvent(std::string("Sorting ") + statusName(m) + " " + level);
             return;
         // A retry names the Sorting mode whichever mode was played.
-        case Moment::Retry: ga.NewDesignEvent("Sorting Retry " + level); return;
-        case Moment::Skip: ga.NewDesignEvent("Skip " + level); return;
+        case Moment::Retry:
+            ga.NewDesignEvent("Sorting Retry " + level);
+            return;
+        case Moment::Skip:
+            ga.NewDesignEvent("Skip " + level);
+            return;
     }
 }
 
@@ -51,9 +65,10 @@ void send(Moment m) {
     const GameModes mode = data.SelectedMode;
     sendGameAnalytics(m, mode, "Level_" + std::to_string(n));
     ov::MonetizationServices::Analytics::SendEvent(
-        "Progression", ov::BoxedMap{{"Mode", ov::Boxed::ofEnum(mode, mode == GameModes::Sorting ? "Sorting" : "Skincare")},
-                                    {"Level_", n},
-                                    {"Status", statusName(m)}});
+        "Progression",
+        ov::BoxedMap{{"Mode", ov::Boxed::ofEnum(mode, mode == GameModes::Sorting ? "Sorting" : "Skincare")},
+                     {"Level_", n},
+                     {"Status", statusName(m)}});
     ov::OutsideServices::firebaseAnalytics().LogEvent(statusName(m), {{"Level", std::int64_t{n}}});
 }
 

@@ -34,7 +34,8 @@ void LevelTasksManager::ActivateTask(int taskIndex) {
 void LevelTasksManager::OnTaskCompleted() {
     // The level is over once the last task reported; a stray later report must not end it twice.
     if (finished_) {
-        eng::Log::warning("LevelTasksManager on '" + gameObject()->path() + "': a task reported after the last one; ignored");
+        eng::Log::warning("LevelTasksManager on '" + gameObject()->path() +
+                          "': a task reported after the last one; ignored");
         return;
     }
     if (canActivateNextTask) {
@@ -46,7 +47,8 @@ void LevelTasksManager::OnTaskCompleted() {
         GameData::Instance().UnlockedLevels >= AdConstants::inGameAdAfterXLevel &&
         !ov::MonetizationPreferences::AdsRemovedForSession.Get())
         hud->AdBreakPanel();
-    if (hud && totalTasks > 0) hud->UpdateProgression(static_cast<float>(currentTaskIndex) / static_cast<float>(totalTasks));
+    if (hud && totalTasks > 0)
+        hud->UpdateProgression(static_cast<float>(currentTaskIndex) / static_cast<float>(totalTasks));
 
     if (currentTaskIndex < totalTasks) {
         if (canActivateNextTask) ActivateTask(currentTaskIndex);
@@ -73,7 +75,8 @@ eng::Routine LevelTasksManager::FetchGAValues() {
     co_await eng::until([] { return ov::OutsideServices::gameAnalytics().IsRemoteConfigsReady(); });
     // A threshold that is not a whole number stops the fetch: the priority keeps its old value too.
     if (!readGARemoteInt("DoubleAd", "6", AdConstants::inGameAdAfterXLevel)) co_return;
-    AdConstants::AdPriority = ov::OutsideServices::gameAnalytics().GetRemoteConfigsValueAsString("AdPriority", AdConstants::collapsibleStr);
+    AdConstants::AdPriority =
+        ov::OutsideServices::gameAnalytics().GetRemoteConfigsValueAsString("AdPriority", AdConstants::collapsibleStr);
 }
 
 void LevelTasksManager::WaitAndAction(float waitTime, std::function<void()> action) {

@@ -32,8 +32,8 @@ void CameraModifier::moveCamera(eng::Vec3 position, float size, eng::Ease ease) 
     zoomTween.kill();
     eng::Camera* camera = camera_;
     moveTween = eng::tween::move(camera->transform(), position, kSeconds).ease(ease);
-    zoomTween = eng::tween::to([camera] { return camera->orthographicSize; }, [camera](float v) { camera->orthographicSize = v; },
-                               size, kSeconds)
+    zoomTween = eng::tween::to([camera] { return camera->orthographicSize; },
+                               [camera](float v) { camera->orthographicSize = v; }, size, kSeconds)
                     .ease(ease)
                     .target(camera);
 }

@@ -15,7 +15,9 @@ void report(LevelTasksManager* tasks) {
 eng::Routine LevelEnding::show() {
     co_await eng::seconds(kBeforeLook);
     if (!fullGirl.empty())
-        eng::SetActive(fullGirl[static_cast<std::size_t>(AdConstants::clampedCompleteIndex(static_cast<int>(fullGirl.size())))], true);
+        eng::SetActive(
+            fullGirl[static_cast<std::size_t>(AdConstants::clampedCompleteIndex(static_cast<int>(fullGirl.size())))],
+            true);
     eng::SetActive(zoomedGirl, false);
     eng::SetActive(otherSprites, false);
     co_await eng::seconds(kAfterLook);

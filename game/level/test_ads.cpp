@@ -14,9 +14,9 @@ void TestAds::ShowInterstitial() { AdsManager::ShowInterstitial("test_ads"); }
 
 void TestAds::ShowRewarded() {
     AdsManager::ShowRewarded("TestAds_Count", life_.guard([this] {
-                                 rewardCount += 1;
-                                 if (RewardCounter) RewardCounter->text = "Reward Count : " + std::to_string(rewardCount);
-                             }));
+        rewardCount += 1;
+        if (RewardCounter) RewardCounter->text = "Reward Count : " + std::to_string(rewardCount);
+    }));
 }
 
 void TestAds::ShowAppOpen() { AdsManager::ShowAppOpen(); }

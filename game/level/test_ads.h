@@ -1,9 +1,9 @@
 #pragma once
 // The developer panel of the ad test scene: every button asks the SDK's ad manager directly.
 #include "engine/core/component.h"
+#include "engine/core/life_token.h"
 #include "engine/data/fields.h"
 #include "engine/ui/text.h"
-#include "engine/core/life_token.h"
 
 namespace glowcare {
 

@@ -31,7 +31,8 @@ AdRequests& ads() { return AdRequests::Current(); }
 std::string UIManager::formatTime(float seconds) {
     const float t = std::max(0.0f, seconds);
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(std::floor(t / 60)), static_cast<int>(std::floor(std::fmod(t, 60.0f))));
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(std::floor(t / 60)),
+                  static_cast<int>(std::floor(std::fmod(t, 60.0f))));
     return text;
 }
 
@@ -40,7 +41,8 @@ void UIManager::Start() {
         gameplay->InitializeLevel();
         countdownTime = gameplay->SetTimer();
     } else {
-        eng::Log::error("UIManager on '" + gameObject()->path() + "': the scene has no GameplayManager; no level to play");
+        eng::Log::error("UIManager on '" + gameObject()->path() +
+                        "': the scene has no GameplayManager; no level to play");
     }
     isTimerRunning = true;
     eng::Time::setTimeScale(1);
@@ -152,18 +154,17 @@ void UIManager::ResumeGame() {
     ads().HideMRec();
 }
 
-
 // --- time's up
 
 void UIManager::RewardTime(float extraTime) {
     playOneShot(ClipType::UIClick);
     ads().ShowRewarded(life_.guard([this, extraTime] {
-                           countdownTime += extraTime;
-                           eng::SetActive(TimesUp, false);
-                           isTimerRunning = true;
-                           levelCompleted = false;
-                           setColliders(true);
-                       }),
+        countdownTime += extraTime;
+        eng::SetActive(TimesUp, false);
+        isTimerRunning = true;
+        levelCompleted = false;
+        setColliders(true);
+    }),
                        "ExtraTime");
 }
 
@@ -201,7 +202,8 @@ void UIManager::OpenHint(bool val) {
 
 void UIManager::showHint() {
     const int level = GameData::Instance().SelectedLevel;
-    auto match = std::find_if(hintSprites.begin(), hintSprites.end(), [level](const PuzzleHint& h) { return h.levelInd == level; });
+    auto match = std::find_if(hintSprites.begin(), hintSprites.end(),
+                              [level](const PuzzleHint& h) { return h.levelInd == level; });
     if (match == hintSprites.end() && !hintSprites.empty()) match = hintSprites.begin();
     if (hintImage && match != hintSprites.end()) hintImage->sprite = match->levelImage;
     eng::SetActive(hintPanel, true);
@@ -212,17 +214,17 @@ void UIManager::showHint() {
 void UIManager::SkipLevel() {
     playOneShot(ClipType::UIClick);
     ads().ShowRewarded(life_.guard([this] {
-                           GameData& data = GameData::Instance();
-                           if (AdConstants::rewardedLevel) {
-                               data.SelectedLevel = data.UnlockedLevels - 1;
-                               AdConstants::rewardedLevel = false;
-                           } else {
-                               data.ActiveLevelCompleted();
-                               GameData::Save();
-                               LevelAnalytics::LevelSkip();
-                           }
-                           loadScene(AllScenes::Game);
-                       }),
+        GameData& data = GameData::Instance();
+        if (AdConstants::rewardedLevel) {
+            data.SelectedLevel = data.UnlockedLevels - 1;
+            AdConstants::rewardedLevel = false;
+        } else {
+            data.ActiveLevelCompleted();
+            GameData::Save();
+            LevelAnalytics::LevelSkip();
+        }
+        loadScene(AllScenes::Game);
+    }),
                        "LevelSkip");
 }
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/core/life_token.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "engine/core/life_token.h"
 #include "game/level/confetti_burst.h"
 #include "game/level/level_manager.h"
 #include "game/level/reward_multiplier.h"

@@ -32,7 +32,8 @@ eng::Routine UIManager::winSequence() {
     CurrentLevel = gameplay ? gameplay->CurrentLevel : nullptr;
     if (levelReward) levelReward->text = eng::cat(glowcare::levelReward(CurrentLevel));
     if (rewardMultiplier && !multiplierHandler_)
-        multiplierHandler_ = rewardMultiplier->OnMultiplierChanged.add([this](int multiplier) { UpdateRewardText(multiplier); });
+        multiplierHandler_ =
+            rewardMultiplier->OnMultiplierChanged.add([this](int multiplier) { UpdateRewardText(multiplier); });
     eng::SetActive(WinPanel, true);
     if (CurrentLevel) {
         setSprite(beforeIcon, CurrentLevel->before);
@@ -68,14 +69,14 @@ void UIManager::UpdateRewardText(int multiplier) {
 
 void UIManager::CollectReward() {
     ads().ShowRewarded(life_.guard([this] {
-                           if (rewardCollected) return;
-                           const int multiplier = rewardMultiplier ? rewardMultiplier->currentMultiplier : 1;
-                           GameData::Instance().Coins += glowcare::levelReward(CurrentLevel) * multiplier;
-                           GameData::Save();
-                           if (pointerAnimator) pointerAnimator->setEnabled(false);
-                           if (rewardButton) rewardButton->interactable = false;
-                           rewardCollected = true;
-                       }),
+        if (rewardCollected) return;
+        const int multiplier = rewardMultiplier ? rewardMultiplier->currentMultiplier : 1;
+        GameData::Instance().Coins += glowcare::levelReward(CurrentLevel) * multiplier;
+        GameData::Save();
+        if (pointerAnimator) pointerAnimator->setEnabled(false);
+        if (rewardButton) rewardButton->interactable = false;
+        rewardCollected = true;
+    }),
                        "RewardMultiplier");
 }
 
@@ -120,7 +121,8 @@ void UIManager::LoadNextLevel() {
     const GameData& data = GameData::Instance();
     const int every = AdConstants::showRemoveAdsAfterXLevels;
     const int remainder = every == 0 ? data.UnlockedLevels : data.UnlockedLevels % every;
-    if (remainder == 0 && data.SelectedMode == GameModes::Skincare && !ov::MonetizationPreferences::AdsRemovedForSession.Get()) {
+    if (remainder == 0 && data.SelectedMode == GameModes::Skincare &&
+        !ov::MonetizationPreferences::AdsRemovedForSession.Get()) {
         OpenRemoveAds(true);
         eng::SetActive(WinPanel, false);
         forceShow = true;
@@ -171,22 +173,22 @@ void UIManager::OpenRemoveAds(bool open) {
 void UIManager::RemoveAdsForSession() {
     playOneShot(ClipType::UIClick);
     ads().ShowRewarded(life_.guard([this] {
-                           const bool earned = AdConstants::countAdFreeReward();
-                           showAdCount();
-                           if (!earned) return;
-                           OpenRemoveAds(false);
-                           eng::SetActive(bannerFooter, false);
-                           AdConstants::RemoveAdsForSession();
-                       }),
+        const bool earned = AdConstants::countAdFreeReward();
+        showAdCount();
+        if (!earned) return;
+        OpenRemoveAds(false);
+        eng::SetActive(bannerFooter, false);
+        AdConstants::RemoveAdsForSession();
+    }),
                        "RemoveSessionAds");
 }
 
 void UIManager::RemoveAdsForLevel() {
     playOneShot(ClipType::UIClick);
     ads().ShowRewarded(life_.guard([this] {
-                           CloseRemoveAdsForLevel();
-                           GameData::Save();
-                       }),
+        CloseRemoveAdsForLevel();
+        GameData::Save();
+    }),
                        "");
 }
 
@@ -198,7 +200,8 @@ void UIManager::CloseRemoveAdsForLevel() {
 // --- banner refreshes wired in the scene
 
 void UIManager::ShowCollapsible() {
-    AdConstants::showCollapsibleOnGameEnd = ov::MonetizationServices::Remote::GetRemoteValue<bool>("ShowCollapsibleOnGameEnd");
+    AdConstants::showCollapsibleOnGameEnd =
+        ov::MonetizationServices::Remote::GetRemoteValue<bool>("ShowCollapsibleOnGameEnd");
     if (AdConstants::showCollapsibleOnGameEnd) ShowBanner();
 }
 

@@ -8,9 +8,12 @@ enum class AllScenes { Splash = 0, Main = 1, Game = 2 };
 /// "Splash", "Main" or "Game"; nullptr for a value outside the enum.
 constexpr const char* sceneName(AllScenes scene) {
     switch (scene) {
-        case AllScenes::Splash: return "Splash";
-        case AllScenes::Main: return "Main";
-        case AllScenes::Game: return "Game";
+        case AllScenes::Splash:
+            return "Splash";
+        case AllScenes::Main:
+            return "Main";
+        case AllScenes::Game:
+            return "Game";
     }
     return nullptr;
 }

@@ -23,14 +23,16 @@ eng::AudioSource* AudioManager::createSource(const char* name) {
 bool AudioManager::soundOn() { return eng::world().require<eng::Prefs>().GetInt("Sound") == 1; }
 
 AudioManager::AudioData* AudioManager::entry(ClipType type) {
-    auto it = std::find_if(m_AudioData.begin(), m_AudioData.end(), [type](const AudioData& d) { return d.ClipName == type; });
+    auto it =
+        std::find_if(m_AudioData.begin(), m_AudioData.end(), [type](const AudioData& d) { return d.ClipName == type; });
     return it == m_AudioData.end() ? nullptr : &*it;
 }
 
 std::shared_ptr<eng::AudioClip> AudioManager::pickClip(AudioData& data) {
     const int count = static_cast<int>(data.Clips.size());
     if (count == 0) return nullptr;
-    if (data.Random) return data.Clips[static_cast<std::size_t>(std::uniform_int_distribution<int>(0, count - 1)(random_))].get();
+    if (data.Random)
+        return data.Clips[static_cast<std::size_t>(std::uniform_int_distribution<int>(0, count - 1)(random_))].get();
     data.clipIndex = data.clipIndex < count - 1 ? std::max(data.clipIndex + 1, 0) : 0;
     return data.Clips[static_cast<std::size_t>(data.clipIndex)].get();
 }
@@ -64,8 +66,10 @@ void AudioManager::PlayMusic(ClipType type, float fadeDuration, bool ReturnIfAlr
     MusicSource->Stop();
     MusicSource->clip = pickClip(*data);
     MusicSource->loop = data->Loop;
-    if (fadeDuration > 0) StartRoutine(fadeIn(fadeDuration, data->Volume));
-    else MusicSource->volume = data->Volume;
+    if (fadeDuration > 0)
+        StartRoutine(fadeIn(fadeDuration, data->Volume));
+    else
+        MusicSource->volume = data->Volume;
     MusicSource->Play();
 }
 
@@ -79,8 +83,10 @@ void AudioManager::PlayMusic(ClipType type, bool isMusicOn, float fadeDuration, 
 
 void AudioManager::StopMusic(float fadeDuration) {
     if (!MusicSource) return;
-    if (fadeDuration > 0) StartRoutine(fadeOut(fadeDuration));
-    else MusicSource->Stop();
+    if (fadeDuration > 0)
+        StartRoutine(fadeOut(fadeDuration));
+    else
+        MusicSource->Stop();
 }
 
 void AudioManager::SetMusicVolume(float value) {

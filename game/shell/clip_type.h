@@ -44,16 +44,18 @@ enum class ClipType {
 }  // namespace glowcare
 
 namespace eng::ui {
-template <> struct EnumNames<glowcare::ClipType> {
+template <>
+struct EnumNames<glowcare::ClipType> {
     static constexpr std::array<const char*, 34> names{
-        "BGMusic",  "UIClick",  "LevelComplete", "LevelFail",     "Cuttings", "Wrong",         "Drill",
-        "Mosquitoe", "scisors", "balloonPop",    "itemPick",      "itemDrop", "taskComplete",  "bellyBtnClean",
-        "Sanitizer", "DirtPick", "oilDrop",      "pimple",        "nailCut",  "massClipper",   "TimesUp",
-        "Mole",      "Wax",     "BGGameplay",    "Popit",         "waxClean", "popIn",         "popOut",
-        "waterSuck", "hairComb", "Injection",    "Coins",         "Sparkle",  "LevelUnlock"};
+        "BGMusic",   "UIClick",  "LevelComplete", "LevelFail", "Cuttings", "Wrong",        "Drill",
+        "Mosquitoe", "scisors",  "balloonPop",    "itemPick",  "itemDrop", "taskComplete", "bellyBtnClean",
+        "Sanitizer", "DirtPick", "oilDrop",       "pimple",    "nailCut",  "massClipper",  "TimesUp",
+        "Mole",      "Wax",      "BGGameplay",    "Popit",     "waxClean", "popIn",        "popOut",
+        "waterSuck", "hairComb", "Injection",     "Coins",     "Sparkle",  "LevelUnlock"};
 };
 }  // namespace eng::ui
 
 namespace eng {
-template <> struct FieldCodec<glowcare::ClipType> : ui::NamedEnumCodec<glowcare::ClipType> {};
+template <>
+struct FieldCodec<glowcare::ClipType> : ui::NamedEnumCodec<glowcare::ClipType> {};
 }  // namespace eng

@@ -109,8 +109,10 @@ void FieldCodec<glowcare::DeferredClip>::read(const Json& j, glowcare::DeferredC
     const std::string path = j.get<std::string>();
     std::optional<std::filesystem::path> file;
     if (Resources* resources = ctx.resources()) {
-        if (std::filesystem::path(path).has_extension()) file = resources->find(path);
-        else if (!(file = resources->find(path + ".wav"))) file = resources->find(path + ".ogg");
+        if (std::filesystem::path(path).has_extension())
+            file = resources->find(path);
+        else if (!(file = resources->find(path + ".wav")))
+            file = resources->find(path + ".ogg");
     }
     if (!file) {
         ctx.warn("no sound '" + path + "' (.wav or .ogg) in the content folders");

@@ -20,7 +20,8 @@ void LoadingHandler::LoadScene(AllScenes sceneName) {
     // A second tap while the bar fills would start another load and show the rectangle again.
     if (loading_) return;
     if (!glowcare::sceneName(sceneName)) {
-        eng::Log::error(eng::cat("LoadingHandler on '", gameObject()->path(), "': no scene ", static_cast<int>(sceneName)));
+        eng::Log::error(
+            eng::cat("LoadingHandler on '", gameObject()->path(), "': no scene ", static_cast<int>(sceneName)));
         return;
     }
     AdConstants::showMRECAfterXLevels = MonetizationServices::Remote::GetRemoteValue<int>("ShowMRECAfterXLevels");

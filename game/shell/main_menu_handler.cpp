@@ -129,7 +129,8 @@ void MainMenuHandler::styleTile(int index, int top) {
     eng::Transform* t = button->transform();
     eng::tween::kill(t);
     t->setLocalScale({1, 1, 1});
-    if (index == top) eng::tween::scale(t, kCurrentTilePulse, 0.6f).ease(eng::Ease::InOutSine).loops(-1, eng::LoopType::Yoyo);
+    if (index == top)
+        eng::tween::scale(t, kCurrentTilePulse, 0.6f).ease(eng::Ease::InOutSine).loops(-1, eng::LoopType::Yoyo);
 }
 
 void MainMenuHandler::SetOnClickListers() {
@@ -182,8 +183,11 @@ void MainMenuHandler::SwapFirstLevel(int remoteValue) {
     if (remoteValue > 0 && remoteValue < static_cast<int>(AllLevels.size())) {
         const auto other = static_cast<std::size_t>(remoteValue);
         std::swap(AllLevels[0], AllLevels[other]);
-        auto* first = AllLevels[0].levelButton ? AllLevels[0].levelButton->GetComponent<eng::ui::RectTransform>() : nullptr;
-        auto* second = AllLevels[other].levelButton ? AllLevels[other].levelButton->GetComponent<eng::ui::RectTransform>() : nullptr;
+        auto* first =
+            AllLevels[0].levelButton ? AllLevels[0].levelButton->GetComponent<eng::ui::RectTransform>() : nullptr;
+        auto* second = AllLevels[other].levelButton
+                           ? AllLevels[other].levelButton->GetComponent<eng::ui::RectTransform>()
+                           : nullptr;
         if (first && second) {
             std::swap(first->anchorMin, second->anchorMin);
             std::swap(first->anchorMax, second->anchorMax);

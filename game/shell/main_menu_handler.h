@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/life_token.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/data/game_data.h"
-#include "engine/core/life_token.h"
 #include "game/level/coins_animation.h"
 #include "game/level/immersive_native_ad.h"
 #include "game/level/singleton_x.h"

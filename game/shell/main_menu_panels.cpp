@@ -35,8 +35,10 @@ void MainMenuHandler::Music(bool on) {
 
 void MainMenuHandler::OpenCoinsPanel(bool open) {
     eng::SetActive(coinsPanel, open);
-    if (open) AdRequests::Current().ShowMRec();
-    else AdRequests::Current().HideMRec();
+    if (open)
+        AdRequests::Current().ShowMRec();
+    else
+        AdRequests::Current().HideMRec();
 }
 
 void MainMenuHandler::OpenShop(bool open) {
@@ -97,8 +99,11 @@ void MainMenuHandler::ClosePanel(eng::GameObject* panel) {
 }
 
 void MainMenuHandler::ClosePanelNamed(const std::string& panel) {
-    const std::pair<const char*, eng::GameObject*> panels[] = {
-        {"Settings", Settings}, {"removeAds", removeAds}, {"coinsPanel", coinsPanel}, {"Shop", Shop}, {"unlockLevel", unlockLevel}};
+    const std::pair<const char*, eng::GameObject*> panels[] = {{"Settings", Settings},
+                                                               {"removeAds", removeAds},
+                                                               {"coinsPanel", coinsPanel},
+                                                               {"Shop", Shop},
+                                                               {"unlockLevel", unlockLevel}};
     for (auto& [name, object] : panels)
         if (panel == name) {
             ClosePanel(object);

@@ -17,10 +17,18 @@ void OptimizeForMobile::Optimize() {
     for (auto& entry : m_ObjectsToOptimize) {
         if (!entry.TargetObj || !entry.DeviceRamIsValid()) continue;
         switch (entry.Action) {
-            case ObjectsAction::Enable: entry.TargetObj->SetActive(true); break;
-            case ObjectsAction::Disable: entry.TargetObj->SetActive(false); break;
-            case ObjectsAction::Destroy: eng::Destroy(entry.TargetObj); break;
-            case ObjectsAction::Instantiate: eng::Instantiate(*entry.TargetObj, entry.TargetObj->transform()->parent()); break;
+            case ObjectsAction::Enable:
+                entry.TargetObj->SetActive(true);
+                break;
+            case ObjectsAction::Disable:
+                entry.TargetObj->SetActive(false);
+                break;
+            case ObjectsAction::Destroy:
+                eng::Destroy(entry.TargetObj);
+                break;
+            case ObjectsAction::Instantiate:
+                eng::Instantiate(*entry.TargetObj, entry.TargetObj->transform()->parent());
+                break;
         }
     }
 }
@@ -28,8 +36,10 @@ void OptimizeForMobile::Optimize() {
 void OptimizeForMobile::ResetObjects() {
     for (auto& entry : m_ObjectsToOptimize) {
         if (!entry.TargetObj) continue;
-        if (entry.Action == ObjectsAction::Disable) entry.TargetObj->SetActive(true);
-        else if (entry.Action == ObjectsAction::Enable) entry.TargetObj->SetActive(false);
+        if (entry.Action == ObjectsAction::Disable)
+            entry.TargetObj->SetActive(true);
+        else if (entry.Action == ObjectsAction::Enable)
+            entry.TargetObj->SetActive(false);
     }
 }
 

@@ -11,7 +11,7 @@ namespace glowcare {
 PerformanceSettings::PerformanceData PerformanceSettings::CurrentProfile;
 
 std::array<PerformanceSettings::PerformanceData, 6> PerformanceSettings::Profiles() {
-    return {PerformanceData(0, 30, 250, 300), PerformanceData(1, 30, 300, 450), PerformanceData(1, 60, 400, 500),
+    return {PerformanceData(0, 30, 250, 300), PerformanceData(1, 30, 300, 450),   PerformanceData(1, 60, 400, 500),
             PerformanceData(2, 60, 500, 750), PerformanceData(3, 60, 1000, 1000), PerformanceData(3, 60, 1500, 1500)};
 }
 

@@ -18,7 +18,10 @@ public:
         int TargetFPS = 60;
         PerformanceData() = default;
         PerformanceData(int qualityIndex, int targetFPS, float camFarView, float OpenWorldcamFarView)
-            : QualityIndex(qualityIndex), CamerasFarView(camFarView), OP_FarView(OpenWorldcamFarView), TargetFPS(targetFPS) {}
+            : QualityIndex(qualityIndex),
+              CamerasFarView(camFarView),
+              OP_FarView(OpenWorldcamFarView),
+              TargetFPS(targetFPS) {}
     };
 
     static PerformanceData CurrentProfile;

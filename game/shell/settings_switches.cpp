@@ -17,9 +17,15 @@ int storeSwitch(const char* key, bool on, eng::GameObject* onFace, eng::GameObje
 
 }  // namespace
 
-void SettingsSwitches::Music(bool on) { GameConstants::Instance().Music = storeSwitch("Music", on, musicOnState, musicOffState); }
-void SettingsSwitches::Sound(bool on) { GameConstants::Instance().Sound = storeSwitch("Sound", on, soundOnState, soundOffState); }
-void SettingsSwitches::Haptic(bool on) { GameConstants::Instance().Haptic = storeSwitch("Haptic", on, hapticOnState, hapticOffState); }
+void SettingsSwitches::Music(bool on) {
+    GameConstants::Instance().Music = storeSwitch("Music", on, musicOnState, musicOffState);
+}
+void SettingsSwitches::Sound(bool on) {
+    GameConstants::Instance().Sound = storeSwitch("Sound", on, soundOnState, soundOffState);
+}
+void SettingsSwitches::Haptic(bool on) {
+    GameConstants::Instance().Haptic = storeSwitch("Haptic", on, hapticOnState, hapticOffState);
+}
 
 void SettingsSwitches::ShowStoredSettings() {
     const eng::Prefs& prefs = eng::world().require<eng::Prefs>();

@@ -14,7 +14,9 @@ public:
 
     void OnPolicyAccepted();
 
-    void OnEnable() override { policy_.subscribe([this] { OnPolicyAccepted(); }); }
+    void OnEnable() override {
+        policy_.subscribe([this] { OnPolicyAccepted(); });
+    }
     void OnDisable() override { policy_.unsubscribe(); }
 
     static void fields(eng::Fields<Splash> f) {

@@ -45,7 +45,8 @@ void SanitizerController::CheckTubeCount() {
 
 void SanitizerController::AfterSanitizing() {
     slide(holder, initPos, kSlideOutSeconds, eng::Ease::InBack, [this] {
-        slide(cottonTool, co_desPos, kSlideInSeconds, eng::Ease::OutBack, [this] { eng::SetActive(handTutorial, true); });
+        slide(cottonTool, co_desPos, kSlideInSeconds, eng::Ease::OutBack,
+              [this] { eng::SetActive(handTutorial, true); });
     });
 }
 

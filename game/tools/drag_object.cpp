@@ -17,8 +17,9 @@ void DragObject::Start() {
     DragTool::Start();
     Curr_Sp = GetComponent<eng::SpriteRenderer>();
     Sort = Curr_Sp ? Curr_Sp->sortingOrder : 0;
-    Child_Sp = transform()->childCount() > 0 ? transform()->GetChild(0)->gameObject()->GetComponent<eng::SpriteRenderer>()
-                                             : nullptr;
+    Child_Sp = transform()->childCount() > 0
+                   ? transform()->GetChild(0)->gameObject()->GetComponent<eng::SpriteRenderer>()
+                   : nullptr;
 }
 
 void DragObject::onPressed() {
@@ -31,7 +32,6 @@ void DragObject::onReturned() {
     if (Child_Sp) Child_Sp->sortingOrder = Sort - 1;
 }
 
-DragObjectWithAnim::DragObjectWithAnim()
-    : DragTool({.pressGated = false, .dragGated = false, .quietPress = true}) {}
+DragObjectWithAnim::DragObjectWithAnim() : DragTool({.pressGated = false, .dragGated = false, .quietPress = true}) {}
 
 }  // namespace glowcare

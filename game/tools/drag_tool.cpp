@@ -21,18 +21,27 @@ const char* firstMissing(std::initializer_list<RequiredRef> refs) {
 
 void DragTool::Start() {
     if (const char* missing = missingReference()) {
-        eng::Log::error(gameObject()->path() + ": the tool has no '" + missing + "' in the level data; it stays where it is");
+        eng::Log::error(gameObject()->path() + ": the tool has no '" + missing +
+                        "' in the level data; it stays where it is");
         wired_ = false;
     }
     _cam = eng::Camera::main();
-    if (!_cam) eng::Log::error("DragTool on '" + gameObject()->path() + "': no camera; the tool cannot follow the finger");
+    if (!_cam)
+        eng::Log::error("DragTool on '" + gameObject()->path() + "': no camera; the tool cannot follow the finger");
     switch (traits_.restPoint) {
-    case RestPoint::ControllerDest:
-        if (const eng::Vec2* dest = restDestination()) Pos = {dest->x, dest->y, 0};
-        else eng::Log::error("DragTool on '" + gameObject()->path() + "': no controller to take the rest point from");
-        break;
-    case RestPoint::WorldStart: Pos = transform()->position(); break;
-    case RestPoint::LocalStart: Pos = transform()->localPosition(); break;
+        case RestPoint::ControllerDest:
+            if (const eng::Vec2* dest = restDestination())
+                Pos = {dest->x, dest->y, 0};
+            else
+                eng::Log::error("DragTool on '" + gameObject()->path() +
+                                "': no controller to take the rest point from");
+            break;
+        case RestPoint::WorldStart:
+            Pos = transform()->position();
+            break;
+        case RestPoint::LocalStart:
+            Pos = transform()->localPosition();
+            break;
     }
 }
 
@@ -72,8 +81,10 @@ void DragTool::startWorkingSound() {
     if (traits_.sound == WorkingSound::None || !workingSound) return;
     if (traits_.soundNeedsPlayAudio && !playAudio) return;
     if (workingSound->isPlaying() || !AudioManager::soundOn()) return;
-    if (traits_.sound == WorkingSound::Restart) workingSound->Play();
-    else workingSound->PlayOneShot(workingSound->clip);
+    if (traits_.sound == WorkingSound::Restart)
+        workingSound->Play();
+    else
+        workingSound->PlayOneShot(workingSound->clip);
 }
 
 void DragTool::OnPointerUp(const eng::PointerEventData&) {

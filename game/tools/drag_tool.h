@@ -45,10 +45,10 @@ enum class RestPoint {
 enum class ReturnMove { Jump, Straight };
 
 struct DragTraits {
-    bool pressGated = true;        // a locked tool (canDrag false) ignores presses
-    bool dragGated = true;         // ... and drag frames
-    bool releaseGated = false;     // ... and the return and check of a release
-    bool quietPress = false;       // no haptic and no pick sound
+    bool pressGated = true;     // a locked tool (canDrag false) ignores presses
+    bool dragGated = true;      // ... and drag frames
+    bool releaseGated = false;  // ... and the return and check of a release
+    bool quietPress = false;    // no haptic and no pick sound
     ReturnMove returnMove = ReturnMove::Jump;
     WorkingSound sound = WorkingSound::None;
     bool soundNeedsPlayAudio = false;  // the working sound also waits for playAudio

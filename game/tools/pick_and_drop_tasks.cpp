@@ -13,8 +13,10 @@
 namespace glowcare {
 void dropPiece(eng::Component* piece) {
     if (!piece) return;
-    if (auto* body = piece->GetComponent<eng::Rigidbody2D>()) body->bodyType = eng::RigidbodyType2D::Dynamic;
-    else eng::Log::warning(piece->gameObject()->path() + ": a dropped piece has no Rigidbody2D to fall with");
+    if (auto* body = piece->GetComponent<eng::Rigidbody2D>())
+        body->bodyType = eng::RigidbodyType2D::Dynamic;
+    else
+        eng::Log::warning(piece->gameObject()->path() + ": a dropped piece has no Rigidbody2D to fall with");
 }
 
 bool PieceCounter::countPiece(int& count, int total) {

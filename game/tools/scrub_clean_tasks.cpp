@@ -35,14 +35,16 @@ void HairDryManager::onArrived() {
 }
 
 void ShavingManager::onArrived() {
-    if (!foamCard || !beardHairs) return eng::Log::error(gameObject()->path() + ": ShavingManager needs 'foamCard' and 'beardHairs'");
+    if (!foamCard || !beardHairs)
+        return eng::Log::error(gameObject()->path() + ": ShavingManager needs 'foamCard' and 'beardHairs'");
     layWhole(*foamCard);
     foamCard->brushPoint = beardHairs->brushPoint;
     foamCard->scrubSound = beardHairs->scrubSound;
 }
 
 void Wiper::onArrived() {
-    if (!dust || !water || !shampo) return eng::Log::error(gameObject()->path() + ": Wiper needs 'dust', 'water' and 'shampo'");
+    if (!dust || !water || !shampo)
+        return eng::Log::error(gameObject()->path() + ": Wiper needs 'dust', 'water' and 'shampo'");
     for (eng::ScratchSurface* s : {shampo, water}) {
         layWhole(*s);
         s->setProgress(0);
@@ -63,7 +65,8 @@ void Wiper::CleanCarpet() {
 }
 
 void DandruffManager::onArrived() {
-    if (!dandruff || !shampo) return eng::Log::error(gameObject()->path() + ": DandruffManager needs 'dandruff' and 'shampo'");
+    if (!dandruff || !shampo)
+        return eng::Log::error(gameObject()->path() + ": DandruffManager needs 'dandruff' and 'shampo'");
     layWhole(*shampo);
     shampo->brushPoint = dandruff->brushPoint;
     auto* tool = holder ? holder->gameObject()->GetComponent<ShowerShampoRemoveDrag>() : nullptr;

@@ -136,8 +136,7 @@ public:
     eng::ScratchSurface* shavingFoam = nullptr;
     eng::ScratchSurface* beardHairs = nullptr;
 
-    ShavingRazor()
-        : DragTool({.releaseGated = true, .sound = WorkingSound::Restart, .soundNeedsPlayAudio = true}) {}
+    ShavingRazor() : DragTool({.releaseGated = true, .sound = WorkingSound::Restart, .soundNeedsPlayAudio = true}) {}
     static void fields(eng::Fields<ShavingRazor> f) {
         DragTool::fields(f);
         f.add("controller", &ShavingRazor::controller);

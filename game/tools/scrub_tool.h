@@ -12,7 +12,7 @@
 namespace glowcare {
 
 struct ScrubTraits {
-    bool followAfterReturn = true;  // the progress sprite follows once more when the tool lands
+    bool followAfterReturn = true;   // the progress sprite follows once more when the tool lands
     bool silenceBeforeWipe = false;  // a met check stops the surface's scrub sound first
 };
 

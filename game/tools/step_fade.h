@@ -6,7 +6,9 @@
 
 #include "engine/core/routine.h"
 
-namespace eng { class SpriteRenderer; }
+namespace eng {
+class SpriteRenderer;
+}
 
 namespace glowcare {
 

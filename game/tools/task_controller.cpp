@@ -24,9 +24,12 @@ void TaskController::slideIn() {
     slide(holder, destPos, kSlideInSeconds, eng::Ease::OutBack, [this] { onArrived(); });
 }
 
-void TaskController::slideOut() { slide(holder, initPos, kSlideOutSeconds, eng::Ease::InBack, [this] { report(); }); }
+void TaskController::slideOut() {
+    slide(holder, initPos, kSlideOutSeconds, eng::Ease::InBack, [this] { report(); });
+}
 
-void TaskController::slide(eng::Transform* target, eng::Vec2 to, float seconds, eng::Ease ease, std::function<void()> then) {
+void TaskController::slide(eng::Transform* target, eng::Vec2 to, float seconds, eng::Ease ease,
+                           std::function<void()> then) {
     if (!target) return then();
     eng::tween::move(target, {to.x, to.y, 0}, seconds).ease(ease).onComplete(std::move(then));
 }

@@ -1,5 +1,7 @@
 #pragma once
-namespace eng { class TypeRegistry; }
+namespace eng {
+class TypeRegistry;
+}
 
 namespace glowcare {
 /// The drag-tool framework's and the tool task families' component types.

@@ -30,7 +30,8 @@ void AdNetworkController::InvokeCompletionOnMainThread() {
 void AdNetworkController::OnCompelete() {
     for (auto& unit : adUnits_) {
         AdUnitIdInfo info;
-        if (adUnitInfo_.TryGetAdUnitInfo(unit->AdType(), info) && !info.AdUnitId.empty()) unit->Initialize(info.AdUnitId);
+        if (adUnitInfo_.TryGetAdUnitInfo(unit->AdType(), info) && !info.AdUnitId.empty())
+            unit->Initialize(info.AdUnitId);
     }
     isInitialized_ = true;
 }

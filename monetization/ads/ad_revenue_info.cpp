@@ -15,9 +15,9 @@ AdRevenueInfo::AdRevenueInfo(ov::AdFormat adFormat, std::string platform, std::s
       AdPlacement(std::move(adPlacement)) {}
 
 std::string AdRevenueInfo::ToString() const {
-    return std::string("AdFormat : ") + adFormatName(AdFormat) + " " + "Platform : " + Platform + " AdSource : " + AdSource +
-           " AdUnitName : " + AdUnitName + " Currency : " + Currency + " " + "Revenue : " + textOf(Revenue) + " " +
-           "AdPlacement : " + AdPlacement;
+    return std::string("AdFormat : ") + adFormatName(AdFormat) + " " + "Platform : " + Platform +
+           " AdSource : " + AdSource + " AdUnitName : " + AdUnitName + " Currency : " + Currency + " " +
+           "Revenue : " + textOf(Revenue) + " " + "AdPlacement : " + AdPlacement;
 }
 
 }  // namespace ov

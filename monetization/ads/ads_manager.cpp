@@ -74,13 +74,14 @@ void AdsManager::Initialize(const AdUnitsConfiguration& adUnits) {
     flag = false;
     TestAds = adUnits.TestAds;
     auto applovin = std::make_shared<AdNetworkController>(
-        std::vector<std::shared_ptr<AdUnit>>{std::make_shared<ApplovinInterstitial>(), std::make_shared<ApplovinRewarded>(true),
-                                             std::make_shared<ApplovinAppopen>(), std::make_shared<ApplovinBanner>(),
-                                             std::make_shared<ApplovinMRec>()},
+        std::vector<std::shared_ptr<AdUnit>>{
+            std::make_shared<ApplovinInterstitial>(), std::make_shared<ApplovinRewarded>(true),
+            std::make_shared<ApplovinAppopen>(), std::make_shared<ApplovinBanner>(), std::make_shared<ApplovinMRec>()},
         std::make_shared<AdNetworkAppLovin>(), adUnits.Applovin);
     auto admob = std::make_shared<AdNetworkController>(
         std::vector<std::shared_ptr<AdUnit>>{std::make_shared<AdmobInterstitial>(), std::make_shared<AdmobRewarded>(),
-                                             std::make_shared<AdmobAppOpen>(), std::make_shared<AdmobCollapsibleBanner>()},
+                                             std::make_shared<AdmobAppOpen>(),
+                                             std::make_shared<AdmobCollapsibleBanner>()},
         std::make_shared<AdNetworkAdmob>(), TestAds ? MonetizationConstants::GetAdmobTestAds() : adUnits.Admob);
     adNetworks = {applovin, admob};
     SetBannersPosition(adUnits.BannerSettings);
@@ -192,7 +193,8 @@ void AdsManager::ShowInterstitial(const std::string& placementName) {
     if (!ReadyForNextInterstitial()) return;
     int index = 0;
     // An AppLovin unit that is not ready starts a load when asked.
-    IntersitialAdUnit* unit = firstReady<IntersitialAdUnit>([](IntersitialAdUnit& i) { return i.HasInterstitial(true); }, &index);
+    IntersitialAdUnit* unit =
+        firstReady<IntersitialAdUnit>([](IntersitialAdUnit& i) { return i.HasInterstitial(true); }, &index);
     if (!unit) return;
     if (!flag) {
         flag = true;

@@ -11,9 +11,9 @@ void AdsTestPanel::ShowInterstitial() { Ads::ShowInterstitial("test_ads"); }
 
 void AdsTestPanel::ShowRewarded() {
     Ads::ShowRewarded(life_.guard([this] {
-                          rewardCount += 1;
-                          if (RewardCounter) RewardCounter->text = "Reward Count : " + std::to_string(rewardCount);
-                      }),
+        rewardCount += 1;
+        if (RewardCounter) RewardCounter->text = "Reward Count : " + std::to_string(rewardCount);
+    }),
                       "TestAds_Count");
 }
 

@@ -2,9 +2,9 @@
 // A developer panel over the game (brought up by the simulated services when configured): each
 // button asks the SDK for one ad format, so an ad flow can be played by hand or by a script.
 #include "engine/core/component.h"
+#include "engine/core/life_token.h"
 #include "engine/data/fields.h"
 #include "engine/ui/text.h"
-#include "engine/core/life_token.h"
 
 namespace ov {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/life_token.h"
 #include "engine/data/action_event.h"
 #include "engine/data/fields.h"
-#include "engine/core/life_token.h"
 
 namespace ov {
 

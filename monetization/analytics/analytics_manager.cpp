@@ -29,7 +29,9 @@ bool AnalyticsManager::Initialized() { return state().initialized.load(); }
 const std::vector<std::shared_ptr<IAnalyticsInitialization>>& AnalyticsManager::InitializableNetworks() {
     return state().initializable;
 }
-const std::vector<std::shared_ptr<IAnalyticsEventsService>>& AnalyticsManager::EventsNetworks() { return state().events; }
+const std::vector<std::shared_ptr<IAnalyticsEventsService>>& AnalyticsManager::EventsNetworks() {
+    return state().events;
+}
 const std::vector<std::shared_ptr<IAnalyticsAdRevenueService>>& AnalyticsManager::RevenueNetworks() {
     return state().revenue;
 }

@@ -2,8 +2,8 @@
 
 #include "monetization/analytics/nested_path_json.h"
 #include "monetization/sdk/configuration_loader.h"
-#include "monetization/sdk/configuration_records.h"
 #include "monetization/sdk/configuration_paths.h"
+#include "monetization/sdk/configuration_records.h"
 #include "monetization/sdk/monetization_initialize_on_load.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/outside_services.h"
@@ -41,12 +41,17 @@ void AppMetricaAnalyticsNetwork::SendEvent(const std::string& name, const std::s
 
 AppMetricaAdType AppMetricaAnalyticsNetwork::GetAdType(AdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return AppMetricaAdType::Interstitial;
-        case AdFormat::Rewarded: return AppMetricaAdType::Rewarded;
+        case AdFormat::Interstitial:
+            return AppMetricaAdType::Interstitial;
+        case AdFormat::Rewarded:
+            return AppMetricaAdType::Rewarded;
         case AdFormat::Banner:
-        case AdFormat::CollapsibleBanner: return AppMetricaAdType::Banner;
-        case AdFormat::MRec: return AppMetricaAdType::Mrec;
-        default: return AppMetricaAdType::Other;
+        case AdFormat::CollapsibleBanner:
+            return AppMetricaAdType::Banner;
+        case AdFormat::MRec:
+            return AppMetricaAdType::Mrec;
+        default:
+            return AppMetricaAdType::Other;
     }
 }
 

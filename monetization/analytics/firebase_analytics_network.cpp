@@ -42,8 +42,10 @@ void FirebaseAnalyticsNetwork::SendEvent(const std::string& name) {
 void FirebaseAnalyticsNetwork::SendEvent(const std::string& name, const BoxedMap& parameters) {
     if (!IsInitialized() || name == kReservedName) return;
     auto converted = ConvertToFirebaseParameters(parameters);
-    if (converted.empty()) OutsideServices::firebaseAnalytics().LogEvent(name);
-    else OutsideServices::firebaseAnalytics().LogEvent(name, converted);
+    if (converted.empty())
+        OutsideServices::firebaseAnalytics().LogEvent(name);
+    else
+        OutsideServices::firebaseAnalytics().LogEvent(name, converted);
 }
 
 std::vector<FirebaseParameter> FirebaseAnalyticsNetwork::ConvertToFirebaseParameters(const BoxedMap& parameters) {
@@ -51,9 +53,9 @@ std::vector<FirebaseParameter> FirebaseAnalyticsNetwork::ConvertToFirebaseParame
     out.reserve(parameters.size());
     for (auto& [name, value] : parameters) {
         if (value.as<BoxedMap>()) {
-            Message::LogWarning(Tag::Firebase, "Parameter '" + name +
-                                                   "' is a dictionary, and will be ignored. See error code '21' at " +
-                                                   kErrorDocs);
+            Message::LogWarning(
+                Tag::Firebase,
+                "Parameter '" + name + "' is a dictionary, and will be ignored. See error code '21' at " + kErrorDocs);
         } else if (value.isNull()) {
             Message::LogWarning(Tag::Firebase, "Parameter '" + name + "' has no value, and will be ignored.");
         } else if (auto* i = value.as<std::int32_t>()) {
@@ -73,15 +75,16 @@ std::vector<FirebaseParameter> FirebaseAnalyticsNetwork::ConvertToFirebaseParame
 
 void FirebaseAnalyticsNetwork::ReportAdRevenue(const AdRevenueInfo& info) {
     if (!IsInitialized()) return;
-    OutsideServices::firebaseAnalytics().LogEvent(kReservedName, {
-                                                                     {"ad_platform", info.Platform},
-                                                                     {"ad_source", info.AdSource},
-                                                                     {"ad_unit_name", info.AdUnitName},
-                                                                     {"ad_format", std::string(adFormatName(info.AdFormat))},
-                                                                     {"value", info.Revenue},
-                                                                     {"currency", info.Currency},
-                                                                     {"ad_placement", info.AdPlacement},
-                                                                 });
+    OutsideServices::firebaseAnalytics().LogEvent(kReservedName,
+                                                  {
+                                                      {"ad_platform", info.Platform},
+                                                      {"ad_source", info.AdSource},
+                                                      {"ad_unit_name", info.AdUnitName},
+                                                      {"ad_format", std::string(adFormatName(info.AdFormat))},
+                                                      {"value", info.Revenue},
+                                                      {"currency", info.Currency},
+                                                      {"ad_placement", info.AdPlacement},
+                                                  });
 }
 
 }  // namespace ov

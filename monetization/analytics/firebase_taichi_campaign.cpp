@@ -37,9 +37,10 @@ void FirebaseTaichiCampaign::ReportAdRevenue(const AdRevenueInfo& info) {
     eng::Log::info("RevenueAds!:" + textOf(currentAccumulatedRevenue) + ":" + textOf(threshold));
     std::string stored = textOf(currentAccumulatedRevenue);
     if (currentAccumulatedRevenue >= threshold) {
-        OutsideServices::firebaseAnalytics().LogEvent("custom_ad_impression",
-                                                      {{"value", currentAccumulatedRevenue}, {"currency", std::string("USD")}});
-        AnalyticsManager::SendEvent("Monetization", BoxedMap{{"custom_ad_impression", textOf(currentAccumulatedRevenue)}});
+        OutsideServices::firebaseAnalytics().LogEvent(
+            "custom_ad_impression", {{"value", currentAccumulatedRevenue}, {"currency", std::string("USD")}});
+        AnalyticsManager::SendEvent("Monetization",
+                                    BoxedMap{{"custom_ad_impression", textOf(currentAccumulatedRevenue)}});
         eng::Log::info("RevenueAds!:" + textOf(currentAccumulatedRevenue) + ":" + textOf(threshold));
         stored = "0";
     }

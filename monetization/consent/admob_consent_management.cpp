@@ -27,12 +27,14 @@ std::function<void(const UmpError&)> AdmobConsentManagement::onMainThread(std::f
     };
 }
 
-void AdmobConsentManagement::Initialize(const ConsentConfiguration& settings, std::function<void(const std::string&)> onComplete) {
+void AdmobConsentManagement::Initialize(const ConsentConfiguration& settings,
+                                        std::function<void(const std::string&)> onComplete) {
     consentSettings = settings;
     ++session_;
     m_OnComplete = {std::move(onComplete)};
     MonetizationRuntime::OnAppFocus.remove(focusSubscription_);
-    focusSubscription_ = MonetizationRuntime::OnAppFocus.add([this](bool hasFocus) { FreezeTimeScaleOnConsentShow(hasFocus); });
+    focusSubscription_ =
+        MonetizationRuntime::OnAppFocus.add([this](bool hasFocus) { FreezeTimeScaleOnConsentShow(hasFocus); });
     OutsideServices::ump().Update(GetRequestParameters(settings.Geography != DebugGeography::Disabled),
                                   onMainThread([this](const UmpError& error) { OnUpdated(error); }));
 }
@@ -76,7 +78,8 @@ ConsentRequestParameters AdmobConsentManagement::GetRequestParameters(bool debug
     if (!debugConsent) return parameters;
     parameters.TagForUnderAgeOfConsent = false;
     ConsentDebugSettings debug;
-    debug.DebugGeography = consentSettings.Geography == DebugGeography::GDPR ? UmpDebugGeography::EEA : UmpDebugGeography::Other;
+    debug.DebugGeography =
+        consentSettings.Geography == DebugGeography::GDPR ? UmpDebugGeography::EEA : UmpDebugGeography::Other;
     debug.TestDeviceHashedIds = consentSettings.DeviceIds;
     parameters.ConsentDebugSettings = debug;
     return parameters;
@@ -120,10 +123,11 @@ void AdmobConsentManagement::FreezeTimeScaleOnConsentShow(bool hasFocus) {
 }
 
 void AdmobConsentManagement::ShowPrivacyOptionsForm(std::function<void(const std::optional<std::string>&)> onComplete) {
-    OutsideServices::ump().ShowPrivacyOptionsForm(onMainThread([onComplete = std::move(onComplete)](const UmpError& error) {
-        if (!error) CheckPurposeConsent();
-        if (onComplete) onComplete(error);
-    }));
+    OutsideServices::ump().ShowPrivacyOptionsForm(
+        onMainThread([onComplete = std::move(onComplete)](const UmpError& error) {
+            if (!error) CheckPurposeConsent();
+            if (onComplete) onComplete(error);
+        }));
 }
 
 bool AdmobConsentManagement::PrivacyOptionsRequired() {

@@ -31,7 +31,8 @@ void ConsentManager::UpdateConsentOnMainThread() {
             Message::LogWarning(Tag::Consent, "Consent has not been gathered; the services keep their own settings");
             return;
         }
-        const ConsentInfo info(MonetizationPreferences::ConsentEuropeanArea.Get(), MonetizationPreferences::PersonalizedAds.Get());
+        const ConsentInfo info(MonetizationPreferences::ConsentEuropeanArea.Get(),
+                               MonetizationPreferences::PersonalizedAds.Get());
         for (auto& service : ConsentServices()) service->ApplySettings(info);
     });
 }

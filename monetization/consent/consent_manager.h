@@ -21,7 +21,8 @@ class IUserMessagingPlatformService {
 public:
     virtual ~IUserMessagingPlatformService() = default;
     /// Gathers consent; `onComplete` gets the outcome's text on the main thread.
-    virtual void Initialize(const ConsentConfiguration& settings, std::function<void(const std::string&)> onComplete) = 0;
+    virtual void Initialize(const ConsentConfiguration& settings,
+                            std::function<void(const std::string&)> onComplete) = 0;
     /// `onComplete` gets nothing on success, else the error message (main thread).
     virtual void ShowPrivacyOptionsForm(std::function<void(const std::optional<std::string>&)> onComplete) = 0;
     virtual bool PrivacyOptionsRequired() = 0;

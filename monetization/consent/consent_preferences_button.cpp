@@ -18,8 +18,10 @@ void ConsentPreferencesButton::OpenSettings() {
     auto loaded = life_.guard([this] { isLoading = false; });
     ConsentManager::UMP().ShowPrivacyOptionsForm([loaded](const std::optional<std::string>& error) {
         loaded();
-        if (error) Message::LogError(Tag::Consent, "Failed to show privacy options with error : " + *error);
-        else ConsentManager::UpdateConsentOnMainThread();
+        if (error)
+            Message::LogError(Tag::Consent, "Failed to show privacy options with error : " + *error);
+        else
+            ConsentManager::UpdateConsentOnMainThread();
     });
 }
 

@@ -3,8 +3,8 @@
 // options; pressing it opens them (once at a time) and forwards the new choice.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/data/fields.h"
 #include "engine/core/life_token.h"
+#include "engine/data/fields.h"
 
 namespace ov {
 

@@ -16,8 +16,9 @@ void FirebaseConsentSettings::ApplySettings(const ConsentInfo& consentInfo) {
     }
     const ConsentStatus status = consentInfo.IsPersonalized ? ConsentStatus::Granted : ConsentStatus::Denied;
     Message::Log(Tag::Firebase, std::string("Consent status is ") + consentStatusName(status));
-    OutsideServices::firebaseAnalytics().SetConsent(
-        {{ConsentType::AdStorage, status}, {ConsentType::AdUserData, status}, {ConsentType::AdPersonalization, status}});
+    OutsideServices::firebaseAnalytics().SetConsent({{ConsentType::AdStorage, status},
+                                                     {ConsentType::AdUserData, status},
+                                                     {ConsentType::AdPersonalization, status}});
 }
 
 void ApplovinConsentSettings::ApplySettings(const ConsentInfo& consentInfo) {

@@ -31,8 +31,10 @@ void InternetPanelObject::OnDestroy() {
 void InternetPanelObject::PanelRetryButton() { OnRetryButtonClickedEvent.raise(); }
 
 void InternetPanelObject::ShowToast() {
-    if (OutsideServices::deviceInfo().systemLanguage() == "English") MobileToast::Show(kNoInternet, false);
-    else OpenWifiSettings();
+    if (OutsideServices::deviceInfo().systemLanguage() == "English")
+        MobileToast::Show(kNoInternet, false);
+    else
+        OpenWifiSettings();
 }
 
 void InternetPanelObject::OpenWifiSettings() {

@@ -15,9 +15,12 @@ enum class LastFetchStatus { Success, Failure, Pending };
 
 constexpr const char* lastFetchStatusName(LastFetchStatus s) {
     switch (s) {
-        case LastFetchStatus::Success: return "Success";
-        case LastFetchStatus::Failure: return "Failure";
-        case LastFetchStatus::Pending: return "Pending";
+        case LastFetchStatus::Success:
+            return "Success";
+        case LastFetchStatus::Failure:
+            return "Failure";
+        case LastFetchStatus::Pending:
+            return "Pending";
     }
     return "?";
 }

@@ -15,12 +15,18 @@ constexpr std::size_t kInitialCapacity = 16;
 
 Boxed zeroOf(TypeCode code) {
     switch (code) {
-        case TypeCode::Boolean: return false;
-        case TypeCode::Int32: return std::int32_t{0};
-        case TypeCode::Int64: return std::int64_t{0};
-        case TypeCode::Single: return 0.0f;
-        case TypeCode::Double: return 0.0;
-        case TypeCode::String: return std::string();
+        case TypeCode::Boolean:
+            return false;
+        case TypeCode::Int32:
+            return std::int32_t{0};
+        case TypeCode::Int64:
+            return std::int64_t{0};
+        case TypeCode::Single:
+            return 0.0f;
+        case TypeCode::Double:
+            return 0.0;
+        case TypeCode::String:
+            return std::string();
     }
     return {};
 }
@@ -29,17 +35,22 @@ bool holds(const Boxed& value, TypeCode code) { return value.value().index() == 
 
 Boxed readFirebase(IFirebaseRemoteConfigClient& client, const std::string& key, TypeCode code) {
     switch (code) {
-        case TypeCode::Boolean: return client.BooleanValue(key);
+        case TypeCode::Boolean:
+            return client.BooleanValue(key);
         case TypeCode::Int32: {
             std::int64_t v = client.LongValue(key);
             if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
                 throw std::out_of_range("value " + std::to_string(v) + " does not fit a 32-bit integer");
             return static_cast<std::int32_t>(v);
         }
-        case TypeCode::Int64: return client.LongValue(key);
-        case TypeCode::Single: return static_cast<float>(client.DoubleValue(key));
-        case TypeCode::Double: return client.DoubleValue(key);
-        case TypeCode::String: return client.StringValue(key);
+        case TypeCode::Int64:
+            return client.LongValue(key);
+        case TypeCode::Single:
+            return static_cast<float>(client.DoubleValue(key));
+        case TypeCode::Double:
+            return client.DoubleValue(key);
+        case TypeCode::String:
+            return client.StringValue(key);
     }
     return {};
 }
@@ -56,9 +67,8 @@ FirebaseRemoteConfigService::FirebaseRemoteConfigService() { defaults.reserve(kI
 void FirebaseRemoteConfigService::Initialize() {
     eng::Log::info("Enabling firebase RemoteConfig");
     auto self = shared_from_this();
-    OutsideServices::firebaseRemoteConfig().SetDefaultsAsync(defaults, [self] {
-        ThreadDispatcher::Enqueue([self] { self->FetchDataAsync(); });
-    });
+    OutsideServices::firebaseRemoteConfig().SetDefaultsAsync(
+        defaults, [self] { ThreadDispatcher::Enqueue([self] { self->FetchDataAsync(); }); });
 }
 
 void FirebaseRemoteConfigService::FetchDataAsync() {

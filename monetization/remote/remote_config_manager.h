@@ -15,13 +15,17 @@ public:
     /// Subscribes the record refresh to fetch completion, then starts the service. Called once
     /// Firebase reports its dependencies available.
     static void Initialize();
-    static void AddOrUpdateValue(const std::string& key, Boxed value) { remoteConfig().AddOrUpdateValue(key, std::move(value)); }
+    static void AddOrUpdateValue(const std::string& key, Boxed value) {
+        remoteConfig().AddOrUpdateValue(key, std::move(value));
+    }
     template <class T>
     static RemoteValue<T> GetRemoteValue(const std::string& key) {
         return remoteConfig().GetRemoteValue<T>(key);
     }
     struct OnFetchComplete {
-        static HandlerId add(std::function<void()> handler) { return remoteConfig().OnFetchComplete.add(std::move(handler)); }
+        static HandlerId add(std::function<void()> handler) {
+            return remoteConfig().OnFetchComplete.add(std::move(handler));
+        }
         static void remove(HandlerId id) { remoteConfig().OnFetchComplete.remove(id); }
     };
 

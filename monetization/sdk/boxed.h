@@ -48,8 +48,8 @@ private:
 
 class Boxed {
 public:
-    using Value = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, BoxedEnum,
-                               BoxedMap>;
+    using Value =
+        std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, BoxedEnum, BoxedMap>;
 
     Boxed() = default;
     Boxed(bool v) : value_(v) {}
@@ -63,13 +63,17 @@ public:
     Boxed(BoxedEnum v) : value_(std::move(v)) {}
     Boxed(BoxedMap v) : value_(std::move(v)) {}
     /// An enum value with its name (the name the services that take text see).
-    template <class E> requires std::is_enum_v<E>
+    template <class E>
+    requires std::is_enum_v<E>
     static Boxed ofEnum(E value, std::string name) {
         return Boxed(BoxedEnum{std::move(name), static_cast<std::int64_t>(value)});
     }
 
     /// The value when the box holds exactly T, else nullptr (no conversion).
-    template <class T> const T* as() const { return std::get_if<T>(&value_); }
+    template <class T>
+    const T* as() const {
+        return std::get_if<T>(&value_);
+    }
     const Value& value() const { return value_; }
     bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
     /// "null", "bool", "int", "long", "float", "double", "string", "enum" or "map".

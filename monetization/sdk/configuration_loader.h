@@ -25,7 +25,8 @@ T LoadConfiguration(const std::string& resourcePath) {
 template <class T>
 eng::OrderedJson ToJson(const T& record) {
     eng::OrderedJson out = eng::OrderedJson::object();
-    for (auto& field : eng::recordTable<T>().fields) out[field.key] = eng::OrderedJson::parse(field.write(&record).dump());
+    for (auto& field : eng::recordTable<T>().fields)
+        out[field.key] = eng::OrderedJson::parse(field.write(&record).dump());
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "monetization/sdk/logger_service.h"
 
 #include <cxxabi.h>
+
 #include <cstdlib>
 #include <mutex>
 #include <typeinfo>
@@ -31,7 +32,9 @@ std::string readableTypeName(const std::type_info& type) {
     return name;
 }
 
-std::string formatLogLine(Tag tag, const std::string& message) { return std::string("[") + tagName(tag) + "] " + message; }
+std::string formatLogLine(Tag tag, const std::string& message) {
+    return std::string("[") + tagName(tag) + "] " + message;
+}
 
 std::string formatException(const std::exception& e) {
     return std::string("Exception > Message : ") + e.what() + ", StackTrace : thrown as " + readableTypeName(typeid(e));
@@ -52,7 +55,9 @@ void MonetizationLoggerEditor::Log(Tag tag, const std::string& message) { eng::L
 void MonetizationLoggerEditor::LogWarning(Tag tag, const std::string& message) {
     eng::Log::warning(formatLogLine(tag, message));
 }
-void MonetizationLoggerEditor::LogError(Tag tag, const std::string& message) { eng::Log::error(formatLogLine(tag, message)); }
+void MonetizationLoggerEditor::LogError(Tag tag, const std::string& message) {
+    eng::Log::error(formatLogLine(tag, message));
+}
 void MonetizationLoggerEditor::LogException(Tag tag, const std::exception& e) { LogError(tag, formatException(e)); }
 
 std::shared_ptr<ILoggerService> Message::logger() {

@@ -7,7 +7,8 @@ namespace ov {
 
 void MobileToast::Show(const std::string& message, bool isLong) {
     std::string error;
-    if (!OutsideServices::toast().showToast(message, isLong, &error)) eng::Log::error("Toast '" + message + "' not shown: " + error);
+    if (!OutsideServices::toast().showToast(message, isLong, &error))
+        eng::Log::error("Toast '" + message + "' not shown: " + error);
 }
 
 }  // namespace ov

@@ -23,25 +23,35 @@ public:
 
         T Get() const {
             eng::Prefs& store = preferenceStore();
-            if constexpr (std::is_same_v<T, bool>) return store.GetInt(Key, 0) > 0;
-            else if constexpr (std::is_same_v<T, int>) return store.GetInt(Key, 0);
-            else if constexpr (std::is_same_v<T, float>) return store.GetFloat(Key, 0.0f);
-            else if constexpr (std::is_same_v<T, std::string>) return store.GetString(Key);
+            if constexpr (std::is_same_v<T, bool>)
+                return store.GetInt(Key, 0) > 0;
+            else if constexpr (std::is_same_v<T, int>)
+                return store.GetInt(Key, 0);
+            else if constexpr (std::is_same_v<T, float>)
+                return store.GetFloat(Key, 0.0f);
+            else if constexpr (std::is_same_v<T, std::string>)
+                return store.GetString(Key);
             else if constexpr (std::is_same_v<T, std::int64_t>) {
                 std::string text = store.GetString(Key);
                 std::int64_t value = 0;
                 auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
                 return error == std::errc{} && end == text.data() + text.size() ? value : 0;
-            } else return T{};
+            } else
+                return T{};
         }
 
         void Set(const T& value) const {
             eng::Prefs& store = preferenceStore();
-            if constexpr (std::is_same_v<T, bool>) store.SetInt(Key, value ? 1 : 0);
-            else if constexpr (std::is_same_v<T, int>) store.SetInt(Key, value);
-            else if constexpr (std::is_same_v<T, float>) store.SetFloat(Key, value);
-            else if constexpr (std::is_same_v<T, std::string>) store.SetString(Key, value);
-            else if constexpr (std::is_same_v<T, std::int64_t>) store.SetString(Key, std::to_string(value));
+            if constexpr (std::is_same_v<T, bool>)
+                store.SetInt(Key, value ? 1 : 0);
+            else if constexpr (std::is_same_v<T, int>)
+                store.SetInt(Key, value);
+            else if constexpr (std::is_same_v<T, float>)
+                store.SetFloat(Key, value);
+            else if constexpr (std::is_same_v<T, std::string>)
+                store.SetString(Key, value);
+            else if constexpr (std::is_same_v<T, std::int64_t>)
+                store.SetString(Key, std::to_string(value));
         }
     };
 

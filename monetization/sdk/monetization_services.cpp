@@ -16,7 +16,9 @@ void MonetizationServices::Ads::DestroyBanner() { AdsManager::DestroyBanner(); }
 void MonetizationServices::Ads::ShowMRec() { AdsManager::ShowMRec(); }
 void MonetizationServices::Ads::HideMRec() { AdsManager::HideMRec(); }
 void MonetizationServices::Ads::DestroyMRec() { AdsManager::DestroyMRec(); }
-void MonetizationServices::Ads::ShowImmersive(const std::string& placementName) { AdsManager::ShowImmersive(placementName); }
+void MonetizationServices::Ads::ShowImmersive(const std::string& placementName) {
+    AdsManager::ShowImmersive(placementName);
+}
 bool MonetizationServices::Ads::HasInterstitial() { return AdsManager::HasInterstitial(); }
 void MonetizationServices::Ads::ShowInterstitial(const std::string& placementName) {
     AdsManager::ShowInterstitial(placementName);
@@ -28,7 +30,9 @@ void MonetizationServices::Ads::ShowRewarded(std::function<void()> onRewarded, c
 }
 void MonetizationServices::Ads::ExtendAppOpenTime() { AdsManager::ExtendAppOpenTime(); }
 
-void MonetizationServices::Analytics::SendEvent(const std::string& eventName) { AnalyticsManager::SendEvent(eventName); }
+void MonetizationServices::Analytics::SendEvent(const std::string& eventName) {
+    AnalyticsManager::SendEvent(eventName);
+}
 void MonetizationServices::Analytics::SendEvent(const std::string& eventName, const BoxedMap& parameters) {
     AnalyticsManager::SendEvent(eventName, parameters);
 }
@@ -47,10 +51,14 @@ void MonetizationServices::Internet::ShowPanelIfRequired() { InternetPanelManage
 HandlerId MonetizationServices::SDK::OnPolicyAccepted::add(std::function<void()> handler) {
     return PrivacyPolicyPanel::OnPolicyAcceptedEvent::add(std::move(handler));
 }
-void MonetizationServices::SDK::OnPolicyAccepted::remove(HandlerId id) { PrivacyPolicyPanel::OnPolicyAcceptedEvent::remove(id); }
+void MonetizationServices::SDK::OnPolicyAccepted::remove(HandlerId id) {
+    PrivacyPolicyPanel::OnPolicyAcceptedEvent::remove(id);
+}
 void MonetizationServices::SDK::Initialize() { MonetizationInitializeOnLoad::Initialize(); }
 void MonetizationServices::SDK::VisitPrivacyPolicy() { MonetizationInitializeOnLoad::VisitPrivacyPolicy(); }
 
-void MonetizationServices::Dispatcher::Add(std::function<void()> action) { ThreadDispatcher::Enqueue(std::move(action)); }
+void MonetizationServices::Dispatcher::Add(std::function<void()> action) {
+    ThreadDispatcher::Enqueue(std::move(action));
+}
 
 }  // namespace ov

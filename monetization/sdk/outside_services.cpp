@@ -134,7 +134,8 @@ public:
     }
 };
 
-template <class T, class Absent> void fill(std::shared_ptr<T>& slot) {
+template <class T, class Absent>
+void fill(std::shared_ptr<T>& slot) {
     if (!slot) slot = std::make_shared<Absent>();
 }
 

@@ -9,8 +9,10 @@ namespace {
 constexpr std::size_t kInitialCapacity = 16;
 
 void reportFailure(const std::exception& e) {
-    if (MonetizationConstants::UseLogs()) Message::LogException(Tag::Dispatcher, e);
-    else OutsideServices::appMetrica().ReportUnhandledException(formatException(e));
+    if (MonetizationConstants::UseLogs())
+        Message::LogException(Tag::Dispatcher, e);
+    else
+        OutsideServices::appMetrica().ReportUnhandledException(formatException(e));
 }
 }  // namespace
 

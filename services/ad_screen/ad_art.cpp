@@ -31,8 +31,10 @@ void blend(std::uint8_t* px, eng::Color c, float coverage) {
 float coverageOf(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
 
 void paintDisc(eng::Image& image, eng::Vec2 centre, float radius, eng::Color color) {
-    const int x0 = std::max(0, static_cast<int>(centre.x - radius - 1)), x1 = std::min(image.width(), static_cast<int>(centre.x + radius + 2));
-    const int y0 = std::max(0, static_cast<int>(centre.y - radius - 1)), y1 = std::min(image.height(), static_cast<int>(centre.y + radius + 2));
+    const int x0 = std::max(0, static_cast<int>(centre.x - radius - 1)),
+              x1 = std::min(image.width(), static_cast<int>(centre.x + radius + 2));
+    const int y0 = std::max(0, static_cast<int>(centre.y - radius - 1)),
+              y1 = std::min(image.height(), static_cast<int>(centre.y + radius + 2));
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const float d = eng::Vec2::distance({x + 0.5f, y + 0.5f}, centre) - radius;
@@ -110,9 +112,12 @@ std::shared_ptr<eng::Sprite> flower() {
         for (int i = 0; i < 5; ++i) {
             const float angle = -std::numbers::pi_v<float> / 2 + i * 2 * std::numbers::pi_v<float> / 5;
             const eng::Vec2 at{kCentre + std::cos(angle) * 62, kCentre + std::sin(angle) * 62};
-            if (pass == 0) paintDisc(*image, at, 56, outline);
-            else if (pass == 1) paintDisc(*image, at, 49, petal);
-            else paintDisc(*image, at + eng::Vec2{-12, -14}, 16, gloss.withAlpha(0.7f));
+            if (pass == 0)
+                paintDisc(*image, at, 56, outline);
+            else if (pass == 1)
+                paintDisc(*image, at, 49, petal);
+            else
+                paintDisc(*image, at + eng::Vec2{-12, -14}, 16, gloss.withAlpha(0.7f));
         }
     paintDisc(*image, {kCentre, kCentre}, 40, heartRim);
     paintDisc(*image, {kCentre, kCentre}, 33, heart);

@@ -41,8 +41,8 @@ eng::ui::UIImage* image(eng::World& world, const std::string& name, eng::GameObj
     return img;
 }
 
-eng::ui::UIImage* panel(eng::World& world, const std::string& name, eng::GameObject* parent, const Place& place, int radius,
-                        eng::Color color, bool raycast) {
+eng::ui::UIImage* panel(eng::World& world, const std::string& name, eng::GameObject* parent, const Place& place,
+                        int radius, eng::Color color, bool raycast) {
     auto* img = image(world, name, parent, place, adart::roundedPanel(radius), color, raycast);
     img->imageType = eng::ui::ImageType::Sliced;
     return img;

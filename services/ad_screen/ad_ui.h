@@ -39,11 +39,12 @@ eng::GameObject* node(eng::World& world, const std::string& name, eng::GameObjec
 eng::ui::UIImage* image(eng::World& world, const std::string& name, eng::GameObject* parent, const Place& place,
                         std::shared_ptr<eng::Sprite> sprite, eng::Color color, bool raycast = false);
 /// A panel of the rounded sprite, sliced.
-eng::ui::UIImage* panel(eng::World& world, const std::string& name, eng::GameObject* parent, const Place& place, int radius,
-                        eng::Color color, bool raycast = false);
+eng::ui::UIImage* panel(eng::World& world, const std::string& name, eng::GameObject* parent, const Place& place,
+                        int radius, eng::Color color, bool raycast = false);
 eng::ui::Text* text(eng::World& world, const std::string& name, eng::GameObject* parent, const Place& place,
                     const std::string& content, int fontSize, eng::Color color,
-                    eng::ui::TextAnchor alignment = eng::ui::TextAnchor::MiddleCenter, const std::string& font = "main");
+                    eng::ui::TextAnchor alignment = eng::ui::TextAnchor::MiddleCenter,
+                    const std::string& font = "main");
 /// Makes `target` (which carries a raycast graphic) a button that runs `onClick`.
 eng::ui::Button* button(eng::GameObject* target, std::function<void()> onClick);
 /// A round close button with a drawn cross.

@@ -30,8 +30,8 @@ public:
     static BannerAdView* create(eng::World& world, const std::string& name, BannerLook look, const adui::Place& place,
                                 BannerAdHooks hooks, bool expanded = false);
     /// Under a UI object of the game's (an immersive ad in the menu's list), hidden until shown.
-    static BannerAdView* createUnder(eng::World& world, eng::GameObject* parent, const std::string& name, const adui::Place& place,
-                                     BannerAdHooks hooks);
+    static BannerAdView* createUnder(eng::World& world, eng::GameObject* parent, const std::string& name,
+                                     const adui::Place& place, BannerAdHooks hooks);
 
     void setVisible(bool visible);
     /// Removes the ad from the screen (its root object goes at the end of the frame).
@@ -40,7 +40,8 @@ public:
     ~BannerAdView() override { *alive_ = false; }
 
 private:
-    void build(const std::string& name, BannerLook look, eng::GameObject* parent, const adui::Place& place, bool expanded);
+    void build(const std::string& name, BannerLook look, eng::GameObject* parent, const adui::Place& place,
+               bool expanded);
     void collapse();
     eng::GameObject* root_ = nullptr;  // what show and hide switch
     eng::GameObject* expandedPanel_ = nullptr;

@@ -102,7 +102,8 @@ void ReviewSheetSim::drawScreen(eng::RenderBackend& backend) {
     if (star_ && star_->image) {
         mesh_.clear();
         mesh_.image = star_->image;
-        for (int i = 0; i < 5; ++i) mesh_.addQuad({230.0f + i * 130.0f, y + 360, 100, 104}, uvOf(*star_), eng::Color::white());
+        for (int i = 0; i < 5; ++i)
+            mesh_.addQuad({230.0f + i * 130.0f, y + 360, 100, 104}, uvOf(*star_), eng::Color::white());
         batcher_.add(mesh_, {}, eng::Color::white());
     }
     eng::ui::TextStyle style;

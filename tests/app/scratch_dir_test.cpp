@@ -1,7 +1,6 @@
 // An autoplay without --data-dir plays in a scratch folder of its own, which goes with the run
 // even when the game fails to start.
 #include <gtest/gtest.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -30,9 +29,11 @@ TEST(AppScratchDirTest, AFailedBootLeavesNoScratchFolder) {
         std::ofstream(dir / "content" / "scenes" / "build.json") << c.buildList;
 
         // The app makes its scratch folder under TMPDIR; its own content root comes first.
-        std::vector<std::string> env{"TMPDIR=" + (dir / "tmp").string(), "GLOWCARE_CONTENT=" + (dir / "content").string()};
+        std::vector<std::string> env{"TMPDIR=" + (dir / "tmp").string(),
+                                     "GLOWCARE_CONTENT=" + (dir / "content").string()};
         for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "TMPDIR=", 7) != 0 && std::strncmp(*e, "GLOWCARE_CONTENT=", 17) != 0) env.emplace_back(*e);
+            if (std::strncmp(*e, "TMPDIR=", 7) != 0 && std::strncmp(*e, "GLOWCARE_CONTENT=", 17) != 0)
+                env.emplace_back(*e);
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);

@@ -1,13 +1,13 @@
 // The build tool that rewrites rasterised art uncompressed must keep every pixel, alpha included,
 // across the deflate block boundaries it writes every 65,535 bytes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/render/image.h"
 
@@ -26,7 +26,8 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
     int run(const fs::path& in, const fs::path& out) {
 #ifdef GLOWCARE_PNGSTORE
-        const std::string command = std::string(GLOWCARE_PNGSTORE) + " " + in.string() + " " + out.string() + " 2>/dev/null";
+        const std::string command =
+            std::string(GLOWCARE_PNGSTORE) + " " + in.string() + " " + out.string() + " 2>/dev/null";
         return std::system(command.c_str());
 #else
         return -1;
@@ -45,7 +46,8 @@ TEST_F(PngStore, KeepsEveryPixelAndStoresThemUncompressed) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
         eng::Image source(size.w, size.h);
         std::uint32_t seed = 12345;
-        for (int i = 0; i < size.w * size.h * 4; ++i) source.data()[i] = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+        for (int i = 0; i < size.w * size.h * 4; ++i)
+            source.data()[i] = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
         ASSERT_TRUE(source.savePng((dir / "in.png").string()));
 
         ASSERT_EQ(run(dir / "in.png", dir / "out.png"), 0);

@@ -1,13 +1,13 @@
 // Plays tests/scenarios/interstitial_pacing.txt through the built game and checks what the
 // simulated services were asked.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "engine/data/json.h"
 
@@ -31,10 +31,10 @@ TEST(InterstitialPacingScenario, TheSecondRequestShowsTheAdAndClosingItBooksTheR
     std::ofstream(data / "prefs.json")
         << R"({"values": {"OVPrefs_PrivacyPolicy": {"i": 1}, "OVPrefs_HasUserConsent": {"i": 1}, "OVPrefs_SessionCount": {"i": 1}}})";
 
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ") + GLOWCARE_BINARY +
-                                " --headless --data-dir " + data.string() + " --script " + (here / "interstitial_pacing.txt").string() +
-                                " --services " + (here / "interstitial_pacing.services.json").string() + " > " +
-                                (data / "run.log").string() + " 2>&1";
+    const std::string command =
+        std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ") + GLOWCARE_BINARY + " --headless --data-dir " +
+        data.string() + " --script " + (here / "interstitial_pacing.txt").string() + " --services " +
+        (here / "interstitial_pacing.services.json").string() + " > " + (data / "run.log").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(data / "run.log").rdbuf();
 
     std::string maxInterstitial;
@@ -46,15 +46,17 @@ TEST(InterstitialPacingScenario, TheSecondRequestShowsTheAdAndClosingItBooksTheR
     std::vector<eng::OrderedJson> shows, impressions, extras, adjust;
     double adsStartedAt = -1;
     for (auto& line : readLines(data / "services.jsonl")) {
-        if (line["service"] == "Max" && line["call"] == "InitializeSdk" && adsStartedAt < 0) adsStartedAt = line["time"];
+        if (line["service"] == "Max" && line["call"] == "InitializeSdk" && adsStartedAt < 0)
+            adsStartedAt = line["time"];
         if ((line["service"] == "Max" || line["service"] == "Admob") && line["call"] == "Show" &&
             line["payload"]["format"] == "Interstitial")
             shows.push_back(line);
         // Banners the menu asks for pay too: only the interstitial's revenue is looked at.
-        if (line["service"] == "FirebaseAnalytics" && line["call"] == "LogEvent" && line["payload"]["name"] == "ad_impression" &&
-            line["payload"]["parameters"][3]["value"] == "Interstitial")
+        if (line["service"] == "FirebaseAnalytics" && line["call"] == "LogEvent" &&
+            line["payload"]["name"] == "ad_impression" && line["payload"]["parameters"][3]["value"] == "Interstitial")
             impressions.push_back(line);
-        if (line["service"] == "Adjust" && line["call"] == "TrackAdRevenue" && line["payload"]["unit"] == maxInterstitial)
+        if (line["service"] == "Adjust" && line["call"] == "TrackAdRevenue" &&
+            line["payload"]["unit"] == maxInterstitial)
             adjust.push_back(line["payload"]);
         if (line["service"] == "FirebaseAnalytics" && line["call"] == "LogEvent" && line["payload"]["name"] == "Extras")
             extras.push_back(line["payload"]["parameters"]);
@@ -74,7 +76,8 @@ TEST(InterstitialPacingScenario, TheSecondRequestShowsTheAdAndClosingItBooksTheR
     EXPECT_DOUBLE_EQ(p["value"].get<double>(), 0.014);
     EXPECT_EQ(p["currency"], "USD");
     EXPECT_EQ(p["ad_placement"], "test_ads");
-    EXPECT_GT(impressions[0]["time"].get<double>(), shows[0]["time"].get<double>() + 3) << "booked when the ad was closed";
+    EXPECT_GT(impressions[0]["time"].get<double>(), shows[0]["time"].get<double>() + 3)
+        << "booked when the ad was closed";
     ASSERT_EQ(adjust.size(), 1u);
     EXPECT_EQ(adjust[0]["source"], "applovin_max_sdk");
     EXPECT_EQ(adjust[0]["network"], "Mintegral");

@@ -2,12 +2,12 @@
 // multiplied reward through the rewarded ad, out by the next-level button; then reads what was
 // stored and what the ad network was asked.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/data/json.h"
 
@@ -24,9 +24,10 @@ TEST(WinLevelScenario, TheMultipliedRewardIsPaidAndTheLevelBooked) {
     std::ofstream(data / "prefs.json")
         << R"({"values": {"OVPrefs_PrivacyPolicy": {"i": 1}, "OVPrefs_HasUserConsent": {"i": 1}, "OVPrefs_SessionCount": {"i": 1}}})";
 
-    const std::string command = "cd " + data.string() + " && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + GLOWCARE_BINARY +
-                                " --headless --data-dir " + data.string() + " --script " + (here / "win_level.txt").string() +
-                                " --services " + (here / "win_level.services.json").string() + " > run.log 2>&1";
+    const std::string command = "cd " + data.string() + " && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " +
+                                GLOWCARE_BINARY + " --headless --data-dir " + data.string() + " --script " +
+                                (here / "win_level.txt").string() + " --services " +
+                                (here / "win_level.services.json").string() + " > run.log 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(data / "run.log").rdbuf();
 
     std::ifstream prefsFile(data / "prefs.json");
@@ -35,7 +36,8 @@ TEST(WinLevelScenario, TheMultipliedRewardIsPaidAndTheLevelBooked) {
     EXPECT_EQ(record["UnlockedLevels"], 2) << "level 1 booked";
     EXPECT_EQ(record["SelectedLevel"], 1) << "the next level is the one played";
     const int paid = record["Coins"].get<int>() - 25;  // a new player starts with 25
-    EXPECT_TRUE(paid == 25 * 2 || paid == 25 * 3 || paid == 25 * 5) << "paid " << paid << ": the reward of 25 times a zone";
+    EXPECT_TRUE(paid == 25 * 2 || paid == 25 * 3 || paid == 25 * 5)
+        << "paid " << paid << ": the reward of 25 times a zone";
 
     int rewardedShows = 0, rewardsEarned = 0, completes = 0;
     std::ifstream lines(data / "services.jsonl");

@@ -17,11 +17,13 @@ TEST(AdSimsConfigTest, NetworksConsentAndThePanelCanBeSet) {
         "consent": {"geography": "EEA", "formRequired": false, "answer": "custom", "purposeConsents": "1010",
                     "updateError": "Offline", "formError": null},
         "developer": {"adsTestPanel": true}
-    })"), "test");
+    })"),
+                                           "test");
     EXPECT_EQ(c.memoryMB, 2048);
     EXPECT_EQ(c.ads.admob.initLatency, 0);
     EXPECT_EQ(c.ads.admob.interstitial.outcomes,
-              (std::vector<Outcome>{{Outcome::Kind::NoFill, ""}, {Outcome::Kind::Error, "Timeout"}, {Outcome::Kind::Fill, ""}}));
+              (std::vector<Outcome>{
+                  {Outcome::Kind::NoFill, ""}, {Outcome::Kind::Error, "Timeout"}, {Outcome::Kind::Fill, ""}}));
     EXPECT_EQ(c.ads.admob.interstitial.showError, "Busy");
     EXPECT_EQ(c.ads.admob.collapsibleBanner.revenue, 0.5);
     EXPECT_FALSE(c.ads.max.initSuccess);
@@ -42,9 +44,12 @@ TEST(AdSimsConfigTest, BadFieldsAreLoggedAndKeepTheirDefaults) {
         const char* logged;
     };
     const Case cases[] = {
-        {R"({"admob": {"interstitial": {"outcomes": ["maybe"]}}})", "field 'admob.interstitial.outcomes': expected \"fill\", \"noFill\""},
-        {R"({"max": {"banner": {"outcomes": []}}})", "field 'max.banner.outcomes': expected a list of one or more outcomes"},
-        {R"({"max": {"interstitial": {"revenue": -1}}})", "field 'max.interstitial.revenue': expected an amount of US dollars"},
+        {R"({"admob": {"interstitial": {"outcomes": ["maybe"]}}})",
+         "field 'admob.interstitial.outcomes': expected \"fill\", \"noFill\""},
+        {R"({"max": {"banner": {"outcomes": []}}})",
+         "field 'max.banner.outcomes': expected a list of one or more outcomes"},
+        {R"({"max": {"interstitial": {"revenue": -1}}})",
+         "field 'max.interstitial.revenue': expected an amount of US dollars"},
         {R"({"admob": {"mrec": {}}})", "field 'admob.mrec': unknown field"},
         // A field the format does not use is unknown there.
         {R"({"admob": {"banner": {"refreshSeconds": 5}}})", "field 'admob.banner.refreshSeconds': unknown field"},

@@ -32,10 +32,11 @@ protected:
     std::shared_ptr<ov::IAdmobFullScreenAd> loadInterstitial() {
         std::shared_ptr<ov::IAdmobFullScreenAd> loaded;
         std::atomic<bool> answered{false};
-        ov::OutsideServices::admob().LoadInterstitialAd("admob-inter", {}, [&](std::shared_ptr<ov::IAdmobFullScreenAd> ad, const std::string&) {
-            loaded = std::move(ad);
-            answered = true;
-        });
+        ov::OutsideServices::admob().LoadInterstitialAd(
+            "admob-inter", {}, [&](std::shared_ptr<ov::IAdmobFullScreenAd> ad, const std::string&) {
+                loaded = std::move(ad);
+                answered = true;
+            });
         runUntil([&] { return answered.load(); }, 2);
         return loaded;
     }
@@ -51,12 +52,12 @@ TEST_F(AdSimsTest, LoadsAnswerTheConfiguredOutcomesInOrderOnTheLibraryThread) {
         std::atomic<bool> answered{false};
         std::thread::id on;
         std::string answer;
-        ov::OutsideServices::admob().LoadInterstitialAd("admob-inter", {}, [&](std::shared_ptr<ov::IAdmobFullScreenAd> ad,
-                                                                               const std::string& error) {
-            answer = ad ? "fill" : error;
-            on = std::this_thread::get_id();
-            answered = true;
-        });
+        ov::OutsideServices::admob().LoadInterstitialAd(
+            "admob-inter", {}, [&](std::shared_ptr<ov::IAdmobFullScreenAd> ad, const std::string& error) {
+                answer = ad ? "fill" : error;
+                on = std::this_thread::get_id();
+                answered = true;
+            });
         ASSERT_TRUE(runUntil([&] { return answered.load(); }, 2));
         EXPECT_NE(on, main) << "delivered off the main thread, as the real library is asked to";
         answers.push_back(answer);
@@ -135,7 +136,8 @@ TEST_F(AdSimsTest, TheConsentFormTakesTheFocusAndWritesTheTcfStringsBeforeItIsDi
     ASSERT_TRUE(runUntil([&] { return updated; }, 1));
     EXPECT_FALSE(ump.CanRequestAds());
     std::string tcfWhenDismissed = "(not dismissed)";
-    ump.LoadAndShowConsentFormIfRequired([&](const ov::UmpError&) { tcfWhenDismissed = tw.prefs().GetString("IABTCF_PurposeConsents"); });
+    ump.LoadAndShowConsentFormIfRequired(
+        [&](const ov::UmpError&) { tcfWhenDismissed = tw.prefs().GetString("IABTCF_PurposeConsents"); });
     ASSERT_TRUE(runUntil([&] { return clickable("ConsentFormConsent"); }, 1));
     EXPECT_EQ(probe->seen, std::vector<bool>{false});
     click("ConsentFormConsent");

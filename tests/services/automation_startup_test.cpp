@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -30,7 +29,8 @@ TEST(AutomationStartupTest, AcceptedOfflineThenOnline) {
     std::string binary = GLOWCARE_BINARY, dataDir = (dir / "data").string(), script = (dir / "script.txt").string(),
                 services = (dir / "services.json").string();
     std::string a0 = "glowcare", a1 = "--data-dir", a2 = "--script", a3 = "--services";
-    char* argv[] = {a0.data(), a1.data(), dataDir.data(), a2.data(), script.data(), a3.data(), services.data(), nullptr};
+    char* argv[] = {a0.data(),     a1.data(), dataDir.data(),  a2.data(),
+                    script.data(), a3.data(), services.data(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv, environ), 0);
     int status = 0;
@@ -45,7 +45,8 @@ TEST(AutomationStartupTest, AcceptedOfflineThenOnline) {
         auto j = eng::Json::parse(line);
         std::string call = j["service"].get<std::string>() + "." + j["call"].get<std::string>();
         if (call == "Reachability.SetInternet") online = true;
-        bool analytics = j["service"] == "FirebaseApp" || j["service"] == "FirebaseAnalytics" || j["service"] == "Adjust";
+        bool analytics =
+            j["service"] == "FirebaseApp" || j["service"] == "FirebaseAnalytics" || j["service"] == "Adjust";
         if (analytics && !online) startedOffline = true;
         if (analytics) calls.push_back(call);
     }

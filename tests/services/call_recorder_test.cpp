@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "services/call_recorder.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "services/call_recorder.h"
 
 namespace {
 

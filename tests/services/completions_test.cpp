@@ -1,10 +1,10 @@
+#include "services/completions.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
-
-#include "services/completions.h"
 
 namespace {
 

@@ -39,7 +39,8 @@ TEST(DesktopUrlOpenerTest, RefusalsAndRecordedRequests) {
 
 TEST(DesktopReachabilityTest, TheOverrideWinsOverTheOperatingSystem) {
     services::DesktopReachability r;
-    EXPECT_EQ(r.internetReachability() != ov::NetworkReachability::NotReachable, services::DesktopReachability::osReportsNetwork());
+    EXPECT_EQ(r.internetReachability() != ov::NetworkReachability::NotReachable,
+              services::DesktopReachability::osReportsNetwork());
     r.setOverride(false);
     EXPECT_EQ(r.internetReachability(), ov::NetworkReachability::NotReachable);
     r.setOverride(true);

@@ -1,9 +1,10 @@
+#include "services/remote_config_sim.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "services/desktop_reachability.h"
-#include "services/remote_config_sim.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ TEST(RemoteConfigSimTest, ServesActivatedValuesOverDefaultsWithTheirSource) {
 }
 
 TEST(RemoteConfigSimTest, TypedReadsConvertTextsAsTheServiceDoes) {
-    Rig rig(serving({{"t", "TRUE"}, {"y", "yes"}, {"zero", "0"}, {"n", "42"}, {"d", "2.5"}, {"s", "word"}, {"neg", "-7"}}));
+    Rig rig(
+        serving({{"t", "TRUE"}, {"y", "yes"}, {"zero", "0"}, {"n", "42"}, {"d", "2.5"}, {"s", "word"}, {"neg", "-7"}}));
     rig.sim.FetchAsync(0, {});
     rig.advance(1);
     rig.sim.ActivateAsync({});
@@ -111,9 +113,10 @@ TEST(RemoteConfigSimTest, DefaultsAreRecordedWithTheirTypes) {
     rig.sim.SetDefaultsAsync(ov::BoxedMap{{"f", 0.15f}, {"d", 0.03}, {"i", 2}, {"b", false}, {"s", "{}"}}, {});
     auto lines = rig.deps.recorder->lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["payload"]["defaults"].dump(),
-              R"([{"key":"f","type":"float","value":0.15},{"key":"d","type":"double","value":0.03},)"
-              R"({"key":"i","type":"int","value":2},{"key":"b","type":"bool","value":false},{"key":"s","type":"string","value":"{}"}])");
+    EXPECT_EQ(
+        lines[0]["payload"]["defaults"].dump(),
+        R"([{"key":"f","type":"float","value":0.15},{"key":"d","type":"double","value":0.03},)"
+        R"({"key":"i","type":"int","value":2},{"key":"b","type":"bool","value":false},{"key":"s","type":"string","value":"{}"}])");
 }
 
 }  // namespace

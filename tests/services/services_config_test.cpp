@@ -1,7 +1,8 @@
+#include "services/services_config.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "services/services_config.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ TEST(ServicesConfigTest, EveryBranchCanBeSet) {
         "gameAnalytics": {"readyAfter": null, "values": {"DoubleAd": "4"}},
         "urlOpener": {"launch": false}, "wifiPicker": {"available": false},
         "toast": {"shortSeconds": 1, "longSeconds": 2}
-    })"), "test");
+    })"),
+                                           "test");
     EXPECT_FALSE(c.workerThread);
     EXPECT_EQ(c.internet, services::InternetMode::Off);
     EXPECT_EQ(c.language, "German");
@@ -24,7 +26,8 @@ TEST(ServicesConfigTest, EveryBranchCanBeSet) {
     EXPECT_EQ(c.dependencies, ov::DependencyStatus::UnavailableMissing);
     EXPECT_EQ(c.fetch, services::FetchOutcome::Failure);
     EXPECT_EQ(c.fetchLatency, 2);
-    EXPECT_EQ(c.remoteValues, (services::TextValues{{"AdsSettings", "{\"NextInterstitialDelay\":5}"}, {"ShowAdsAfterLevel", "3"}}));
+    EXPECT_EQ(c.remoteValues,
+              (services::TextValues{{"AdsSettings", "{\"NextInterstitialDelay\":5}"}, {"ShowAdsAfterLevel", "3"}}));
     EXPECT_FALSE(c.attribution);
     EXPECT_FALSE(c.gameAnalyticsReadyAfter);
     EXPECT_EQ(c.gameAnalyticsValues, (services::TextValues{{"DoubleAd", "4"}}));
@@ -40,8 +43,10 @@ TEST(ServicesConfigTest, BadFieldsAreLoggedAndKeepTheirDefaults) {
     };
     const Case cases[] = {
         {R"({"internet": "maybe"})", "field 'internet': expected one of os, on, off"},
-        {R"({"firebase": {"dependencyLatency": -1}})", "field 'firebase.dependencyLatency': expected a number of seconds"},
-        {R"({"firebase": {"remoteConfig": {"fetch": true}}})", "field 'firebase.remoteConfig.fetch': expected one of Success"},
+        {R"({"firebase": {"dependencyLatency": -1}})",
+         "field 'firebase.dependencyLatency': expected a number of seconds"},
+        {R"({"firebase": {"remoteConfig": {"fetch": true}}})",
+         "field 'firebase.remoteConfig.fetch': expected one of Success"},
         {R"({"firebase": {"remoteConfg": {}}})", "field 'firebase.remoteConfg': unknown field"},
         {R"({"device": []})", "field 'device': expected an object"},
         {"[1]", "not a JSON object"},
@@ -72,8 +77,10 @@ TEST(ServicesConfigTest, AVersionOtherThanOneIsLoggedAndTheFileIsStillRead) {
         eng::LogCapture log;
         auto config = services::parseServicesConfig(eng::OrderedJson::parse(c.json), "test.json");
         EXPECT_EQ(config.internet, services::InternetMode::Off) << c.json;
-        if (c.logged) EXPECT_TRUE(log.contains(eng::LogLevel::Warning, c.logged)) << c.json;
-        else EXPECT_TRUE(log.lines().empty()) << c.json;
+        if (c.logged)
+            EXPECT_TRUE(log.contains(eng::LogLevel::Warning, c.logged)) << c.json;
+        else
+            EXPECT_TRUE(log.lines().empty()) << c.json;
     }
 }
 

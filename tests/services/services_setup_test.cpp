@@ -1,3 +1,5 @@
+#include "services/services_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,7 +14,6 @@
 #include "monetization/sdk_setup.h"
 #include "services/analytics_sims.h"
 #include "services/services_host.h"
-#include "services/services_setup.h"
 #include "support/test_world.h"
 
 namespace {
@@ -96,7 +97,8 @@ TEST(GameAnalyticsSimTest, BecomesReadyAfterItsDelayOnlyWhileOnline) {
     reachability->setOverride(false);
     services::ServicesConfig config;
     config.gameAnalyticsValues = {{"DoubleAd", "4"}};
-    services::GameAnalyticsSim ga(config, {std::make_shared<services::CallRecorder>("", clock), completions, reachability});
+    services::GameAnalyticsSim ga(config,
+                                  {std::make_shared<services::CallRecorder>("", clock), completions, reachability});
     ga.Initialize();
     completions->frame(5);
     EXPECT_FALSE(ga.IsRemoteConfigsReady()) << "offline: never ready";

@@ -55,11 +55,13 @@ ov::AdUnitsConfiguration AdsFixture::adUnits(bool showAppOpenOnLoad) {
 
 void AdsFixture::startAds(const ov::AdUnitsConfiguration& units) {
     ov::AdsManager::Initialize(units);
-    runUntil([] {
-        for (auto& network : ov::AdsManager::adNetworks)
-            if (!network->IsInitialized()) return false;
-        return true;
-    }, 3);
+    runUntil(
+        [] {
+            for (auto& network : ov::AdsManager::adNetworks)
+                if (!network->IsInitialized()) return false;
+            return true;
+        },
+        3);
 }
 
 bool AdsFixture::runUntil(const std::function<bool()>& done, float seconds) {
@@ -108,8 +110,9 @@ services::ServicesConfig AdsFixture::fastConfig() {
     config.internet = services::InternetMode::On;
     for (services::AdNetworkSim* network : {&config.ads.admob, &config.ads.max}) {
         network->initLatency = 0.1;
-        for (services::AdFormatSim* f : {&network->interstitial, &network->rewarded, &network->appOpen, &network->banner,
-                                         &network->mrec, &network->collapsibleBanner, &network->immersive})
+        for (services::AdFormatSim* f :
+             {&network->interstitial, &network->rewarded, &network->appOpen, &network->banner, &network->mrec,
+              &network->collapsibleBanner, &network->immersive})
             f->loadLatency = 0.1;
     }
     config.ads.consent.updateLatency = config.ads.consent.formLatency = 0.1;

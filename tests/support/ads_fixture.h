@@ -11,7 +11,7 @@
 namespace testing_support {
 
 struct AdsLaunch {
-    int sessionCount = 2;       // the launch this is (1: the first)
+    int sessionCount = 2;  // the launch this is (1: the first)
     bool hasUserConsent = true;
     bool policyAccepted = true;
     bool analytics = true;      // start analytics (Firebase comes up 0.3 s later)

@@ -28,7 +28,8 @@ class HandlerKeepingAdmob : public ov::AbsentAdmob {
 public:
     std::vector<std::shared_ptr<HandlerKeepingBannerView>> views;
 
-    std::shared_ptr<ov::IAdmobBannerView> CreateBannerView(const std::string&, ov::AdSize, ov::AdmobAdPosition) override {
+    std::shared_ptr<ov::IAdmobBannerView> CreateBannerView(const std::string&, ov::AdSize,
+                                                           ov::AdmobAdPosition) override {
         views.push_back(std::make_shared<HandlerKeepingBannerView>());
         return views.back();
     }

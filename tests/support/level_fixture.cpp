@@ -41,8 +41,10 @@ std::vector<std::string> FakeAds::sinceMark() const {
 
 void FakeStoreReview::requestReviewFlow(RequestDone done) {
     ++requests;
-    if (requestError.empty()) done("", eng::ReviewInfo{"review-1"});
-    else done(requestError, std::nullopt);
+    if (requestError.empty())
+        done("", eng::ReviewInfo{"review-1"});
+    else
+        done(requestError, std::nullopt);
 }
 
 void FakeStoreReview::launchReviewFlow(const eng::ReviewInfo&, LaunchDone done) {
@@ -83,17 +85,20 @@ std::string LevelFixture::taskLevel(int tasks, float levelTime, int reward) {
     std::string list, objects;
     for (int i = 0; i < tasks; ++i) {
         list += (i ? ", " : "") + std::string("\"#task") + std::to_string(i) + "\"";
-        objects += (i ? ", " : "") + std::string("{\"id\": \"task") + std::to_string(i) + "\", \"name\": \"Task" + std::to_string(i) + "\"}";
+        objects += (i ? ", " : "") + std::string("{\"id\": \"task") + std::to_string(i) + "\", \"name\": \"Task" +
+                   std::to_string(i) + "\"}";
     }
     const std::string name = "test/tasks_" + std::to_string(tasks);
     tw.writeContent("templates/" + name + ".json",
                     R"({"version": 1, "root": {"id": "level", "name": "TaskLevel", "components": [
-                         {"type": "LevelManager", "levelTime": )" + std::to_string(levelTime) +
-                        R"(, "reward": )" + std::to_string(reward) + R"(,
+                         {"type": "LevelManager", "levelTime": )" +
+                        std::to_string(levelTime) + R"(, "reward": )" + std::to_string(reward) + R"(,
                           "before": "art/character/portrait_before", "after": ["art/character/portrait_after"],
                           "complete": ["art/character/completion"]},
-                         {"type": "LevelTasksManager", "AllTasks": [)" + list + R"(], "CleanParticles": "#clean"}],
-                       "children": [)" + objects + (tasks ? ", " : "") +
+                         {"type": "LevelTasksManager", "AllTasks": [)" +
+                        list + R"(], "CleanParticles": "#clean"}],
+                       "children": [)" +
+                        objects + (tasks ? ", " : "") +
                         R"({"id": "clean", "name": "Clean", "active": false, "components": [
                            {"type": "ParticleSystem", "playOnAwake": false, "looping": false}]}]}})");
     return name;

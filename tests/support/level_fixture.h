@@ -75,9 +75,11 @@ protected:
     glowcare::GameData& data() { return glowcare::GameData::Instance(); }
     /// Loads the "Game" scene set to play `levelTemplate` (a template path) at `levelIndex` of the
     /// mode's list; the HUD starts on the next frame.
-    void load(const std::string& levelTemplate, glowcare::GameModes mode = glowcare::GameModes::Skincare, int levelIndex = 0);
+    void load(const std::string& levelTemplate, glowcare::GameModes mode = glowcare::GameModes::Skincare,
+              int levelIndex = 0);
     /// load, then two frames: the HUD has built the level and the level has started.
-    void play(const std::string& levelTemplate, glowcare::GameModes mode = glowcare::GameModes::Skincare, int levelIndex = 0) {
+    void play(const std::string& levelTemplate, glowcare::GameModes mode = glowcare::GameModes::Skincare,
+              int levelIndex = 0) {
         load(levelTemplate, mode, levelIndex);
         tw.step(2);
     }

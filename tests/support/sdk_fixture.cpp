@@ -37,7 +37,8 @@ void SdkFixture::writePanelTemplate(const std::string& path, const std::string& 
     tw.writeContent("templates/" + path + ".json",
                     R"({"version": 1, "root": {"id": "panel", "name": "Panel", "components": [
                          {"type": "Canvas", "overlay": true},
-                         {"type": ")" + component + R"(", )" +
+                         {"type": ")" +
+                        component + R"(", )" +
                         (component == "PrivacyPolicyPanel" ? R"("m_Canvas": "#panel")" : R"("enabled": true)") +
                         "}]}}");
 }
@@ -50,7 +51,8 @@ std::vector<std::string> SdkFixture::calls(const std::vector<std::string>& servi
     std::vector<std::string> out;
     for (auto& line : host->recorder().lines()) {
         std::string service = line["service"];
-        if (!servicesFilter.empty() && std::find(servicesFilter.begin(), servicesFilter.end(), service) == servicesFilter.end())
+        if (!servicesFilter.empty() &&
+            std::find(servicesFilter.begin(), servicesFilter.end(), service) == servicesFilter.end())
             continue;
         out.push_back(service + "." + line["call"].get<std::string>());
     }

@@ -15,7 +15,9 @@ void resetAll() {
 }
 }  // namespace
 
-int RecordingAds::count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+int RecordingAds::count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
 
 ShellState::ShellState() {
     resetAll();

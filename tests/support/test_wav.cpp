@@ -36,7 +36,8 @@ std::string makeWav(const std::vector<std::int16_t>& samples, int channels, int 
 
 std::string makeLevelWav(float seconds, float level, int sampleRate) {
     const auto frames = static_cast<std::size_t>(std::lround(seconds * static_cast<float>(sampleRate)));
-    return makeWav(std::vector<std::int16_t>(frames, static_cast<std::int16_t>(std::lround(level * 32767.0f))), 1, sampleRate);
+    return makeWav(std::vector<std::int16_t>(frames, static_cast<std::int16_t>(std::lround(level * 32767.0f))), 1,
+                   sampleRate);
 }
 
 }  // namespace testing_support

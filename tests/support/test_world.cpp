@@ -1,7 +1,8 @@
 #include "support/test_world.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/data/prefs.h"
 #include "engine/data/registry.h"

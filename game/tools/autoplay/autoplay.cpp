@@ -7,10 +7,10 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/find_clickable.h"
 #include "game/data/game_data.h"
 #include "game/level/level_manager.h"
 #include "game/tools/autoplay/level_player.h"
-#include "engine/ui/find_clickable.h"
 
 namespace glowcare::autoplay {
 namespace {
@@ -37,7 +37,8 @@ int run(eng::World& world, const std::vector<int>& levels, std::function<void()>
     // A first start asks for the privacy policy; a person accepts it.
     std::optional<eng::Vec2> accept;
     std::string why;
-    finger.waitUntil([&] { return (accept = eng::ui::findClickable(world, "PrivacyAcceptButton", &why)).has_value(); }, 1);
+    finger.waitUntil([&] { return (accept = eng::ui::findClickable(world, "PrivacyAcceptButton", &why)).has_value(); },
+                     1);
     if (accept) finger.tapScreen(*accept);
     auto& scenes = world.require<eng::SceneManager>();
     int failures = 0;
@@ -55,9 +56,11 @@ int run(eng::World& world, const std::vector<int>& levels, std::function<void()>
         auto* manager = eng::FindObjectOfType<LevelManager>();
         const char* name = manager ? manager->gameObject()->name().c_str() : "?";
         if (r.won)
-            std::fprintf(out, "level %d (%s): won in %.1f s of its %.0f s countdown\n", level, name, r.used, r.countdown);
+            std::fprintf(out, "level %d (%s): won in %.1f s of its %.0f s countdown\n", level, name, r.used,
+                         r.countdown);
         else
-            std::fprintf(out, "level %d (%s): NOT won; %.1f s of its %.0f s countdown used\n", level, name, r.used, r.countdown);
+            std::fprintf(out, "level %d (%s): NOT won; %.1f s of its %.0f s countdown used\n", level, name, r.used,
+                         r.countdown);
         std::fflush(out);
         if (!r.won) ++failures;
     }

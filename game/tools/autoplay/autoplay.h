@@ -5,7 +5,9 @@
 #include <functional>
 #include <vector>
 
-namespace eng { class World; }
+namespace eng {
+class World;
+}
 
 namespace glowcare::autoplay {
 

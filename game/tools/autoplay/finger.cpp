@@ -36,7 +36,8 @@ void Finger::dragTo(eng::Vec3 world) {
     eng::Vec3 from = at_;
     float distance = eng::Vec3::distance(from, world);
     int steps = std::max(1, static_cast<int>(std::ceil(distance / (kSpeed * kFrameSeconds))));
-    for (int i = 1; i <= steps; ++i) moveFinger(eng::Vec3::lerp(from, world, static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        moveFinger(eng::Vec3::lerp(from, world, static_cast<float>(i) / static_cast<float>(steps)));
 }
 
 void Finger::release() {

@@ -5,7 +5,9 @@
 
 #include "engine/core/math.h"
 
-namespace eng { class World; }
+namespace eng {
+class World;
+}
 
 namespace glowcare::autoplay {
 

@@ -17,18 +17,19 @@
 namespace glowcare::autoplay {
 namespace {
 
-constexpr float kStrokeSeconds = 2.5f;   // a person lifts the finger now and then to see the result
-constexpr float kIdleSeconds = 0.1f;     // looking again when nothing can be done yet
-constexpr float kReactSeconds = 0.6f;    // longest wait on a touched piece
-constexpr float kSpareSeconds = 10;      // the win screen comes 3 s after the last task
-constexpr float kWinSettleSeconds = 3;   // the win screen's pictures and coins have come in
+constexpr float kStrokeSeconds = 2.5f;  // a person lifts the finger now and then to see the result
+constexpr float kIdleSeconds = 0.1f;    // looking again when nothing can be done yet
+constexpr float kReactSeconds = 0.6f;   // longest wait on a touched piece
+constexpr float kSpareSeconds = 10;     // the win screen comes 3 s after the last task
+constexpr float kWinSettleSeconds = 3;  // the win screen's pictures and coins have come in
 
 bool active(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
 
 /// The point of the tool's own press collider a finger would hold.
 eng::Vec3 pressPoint(const DragTool& tool) {
     for (const auto& c : tool.gameObject()->components())
-        if (auto* collider = dynamic_cast<const eng::Collider2D*>(c.get()); collider && !collider->isTrigger && collider->inSimulation())
+        if (auto* collider = dynamic_cast<const eng::Collider2D*>(c.get());
+            collider && !collider->isTrigger && collider->inSimulation())
             return {collider->bounds().center(), 0};
     return tool.transform()->position();
 }
@@ -37,11 +38,13 @@ eng::Vec3 pressPoint(const DragTool& tool) {
 
 LevelResult LevelPlayer::play() {
     LevelResult result;
-    finger_.waitUntil([this] {
-        hud_ = UIManager::Instance();
-        tasks_ = eng::FindObjectOfType<LevelTasksManager>();
-        return hud_ && tasks_;
-    }, 2);
+    finger_.waitUntil(
+        [this] {
+            hud_ = UIManager::Instance();
+            tasks_ = eng::FindObjectOfType<LevelTasksManager>();
+            return hud_ && tasks_;
+        },
+        2);
     if (!hud_ || !tasks_) return result;
     result.countdown = hud_->countdownTime;
 
@@ -61,8 +64,10 @@ LevelResult LevelPlayer::play() {
         const float before = eng::Time::unscaledTime();
         if (DragTool* tool = readyTool()) {
             auto surfaces = surfacesOf(*tool);
-            if (!surfaces.empty()) scrub(*tool, surfaces);
-            else if (!touchNextPiece(*tool)) finger_.wait(kIdleSeconds);
+            if (!surfaces.empty())
+                scrub(*tool, surfaces);
+            else if (!touchNextPiece(*tool))
+                finger_.wait(kIdleSeconds);
         } else {
             finger_.wait(kIdleSeconds);
         }
@@ -88,7 +93,8 @@ std::vector<eng::ScratchSurface*> LevelPlayer::surfacesOf(const DragTool& tool) 
     std::vector<eng::ScratchSurface*> all, mine;
     tasks_->gameObject()->GetComponentsInChildren(all);
     for (eng::ScratchSurface* s : all)
-        if (s->brushPoint && (s->brushPoint == tool.transform() || s->brushPoint->IsChildOf(tool.transform())) && s->erased() < 1)
+        if (s->brushPoint && (s->brushPoint == tool.transform() || s->brushPoint->IsChildOf(tool.transform())) &&
+            s->erased() < 1)
             mine.push_back(s);
     return mine;
 }

@@ -34,8 +34,10 @@ std::vector<eng::Vec3> uncoveredSpots(const eng::ScratchSurface& surface, float 
     const eng::Vec2 size = sprite->worldSize();
     const eng::Vec3 scale = surface.transform()->lossyScale();
     const int w = mask.width(), h = mask.height();
-    const int cellX = std::max(2, static_cast<int>(cell / std::max(1e-4f, size.x * std::fabs(scale.x)) * static_cast<float>(w)));
-    const int cellY = std::max(2, static_cast<int>(cell / std::max(1e-4f, size.y * std::fabs(scale.y)) * static_cast<float>(h)));
+    const int cellX =
+        std::max(2, static_cast<int>(cell / std::max(1e-4f, size.x * std::fabs(scale.x)) * static_cast<float>(w)));
+    const int cellY =
+        std::max(2, static_cast<int>(cell / std::max(1e-4f, size.y * std::fabs(scale.y)) * static_cast<float>(h)));
     int row = 0;
     for (int y0 = 0; y0 < h; y0 += cellY, ++row) {
         std::vector<eng::Vec3> line;
@@ -47,8 +49,10 @@ std::vector<eng::Vec3> uncoveredSpots(const eng::ScratchSurface& surface, float 
                     shown += mask.visibility(x, y) > kShows && counts(x, y) ? 1 : 0;
                 }
             if (sampled == 0 || static_cast<float>(shown) <= minShare * static_cast<float>(sampled)) continue;
-            float u = (static_cast<float>(x0) + 0.5f * static_cast<float>(std::min(cellX, w - x0))) / static_cast<float>(w);
-            float v = 1.0f - (static_cast<float>(y0) + 0.5f * static_cast<float>(std::min(cellY, h - y0))) / static_cast<float>(h);
+            float u =
+                (static_cast<float>(x0) + 0.5f * static_cast<float>(std::min(cellX, w - x0))) / static_cast<float>(w);
+            float v = 1.0f - (static_cast<float>(y0) + 0.5f * static_cast<float>(std::min(cellY, h - y0))) /
+                                 static_cast<float>(h);
             eng::Vec3 local{(u - sprite->pivot.x) * size.x, (v - sprite->pivot.y) * size.y, 0};
             line.push_back(surface.transform()->TransformPoint(local));
         }

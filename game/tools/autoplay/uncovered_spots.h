@@ -5,7 +5,9 @@
 
 #include "engine/core/math.h"
 
-namespace eng { class ScratchSurface; }
+namespace eng {
+class ScratchSurface;
+}
 
 namespace glowcare::autoplay {
 

@@ -35,7 +35,8 @@ void AdNetworkAdmob::SetConfigurations() {
 void AdNetworkAdmob::HandleInitCompleteAction() {
     Message::Log(Tag::Admob, "Successfully initialized");
     if (onInitialized_) onInitialized_();
-    OutsideServices::admob().InitializeImmersive([] { Message::Log(Tag::Admob, "Immersive Successfully initialized"); });
+    OutsideServices::admob().InitializeImmersive(
+        [] { Message::Log(Tag::Admob, "Immersive Successfully initialized"); });
 }
 
 }  // namespace ov

@@ -47,9 +47,8 @@ void AdmobAppOpen::OnLoaded(std::shared_ptr<IAdmobFullScreenAd> ad, const std::s
         Destroy();
         AdsManager::ResumeAllBanners();
     });
-    events.OnAdPaid = onMainThread([this](const AdValue& value) {
-        reportAdmobRevenue(AdFormat::AppOpen, adUnitId, value, placementName);
-    });
+    events.OnAdPaid = onMainThread(
+        [this](const AdValue& value) { reportAdmobRevenue(AdFormat::AppOpen, adUnitId, value, placementName); });
     ad->SetEvents(std::move(events));
     if (showAppOpenOnLoad) {
         AdsManager::ShowAppOpenOnLoad(false);

@@ -20,7 +20,8 @@ void AdmobBanner::LoadBanner() {
         Message::LogWarning(Tag::Admob, "Banner is already loading");
         return;
     }
-    const AdSize size = bannerInfo.bannerSize == BannerSize::Simple_320x50 ? AdSize::Banner() : AdSize::FullWidthAnchoredAdaptive();
+    const AdSize size =
+        bannerInfo.bannerSize == BannerSize::Simple_320x50 ? AdSize::Banner() : AdSize::FullWidthAnchoredAdaptive();
     if (bannerView) bannerView->Destroy();
     bannerView = OutsideServices::admob().CreateBannerView(adUnitId, size, admobPositionOf(bannerInfo.BannerPosition));
     BannerViewEvents events;
@@ -32,13 +33,14 @@ void AdmobBanner::LoadBanner() {
         isLoading = false;
         hasBanner = _isBannerActive = true;
         Message::Log(Tag::Admob, "Banner ad loaded");
-        if (AdsManager::BannerStatus) AdsManager::ShowBanner();
-        else HideBanner();
+        if (AdsManager::BannerStatus)
+            AdsManager::ShowBanner();
+        else
+            HideBanner();
     });
     events.OnAdClicked = onMainThread([] { AdsManager::ExtendAppOpenTime(); });
-    events.OnAdPaid = onMainThread([this](const AdValue& value) {
-        reportAdmobRevenue(AdFormat::Banner, adUnitId, value, "none");
-    });
+    events.OnAdPaid =
+        onMainThread([this](const AdValue& value) { reportAdmobRevenue(AdFormat::Banner, adUnitId, value, "none"); });
     bannerView->SetEvents(std::move(events));
     bannerView->LoadAd(MonetizationConstants::CreateAdRequest());
     Message::Log(Tag::Admob, "Banner is loading");

@@ -134,7 +134,8 @@ public:
     virtual void SetRaiseAdEventsOnMainThread(bool onMainThread) = 0;
     virtual void Initialize(std::function<void()> onInitComplete) = 0;
 
-    virtual void LoadInterstitialAd(const std::string& adUnitId, const AdRequest& request, FullScreenAdLoaded onLoaded) = 0;
+    virtual void LoadInterstitialAd(const std::string& adUnitId, const AdRequest& request,
+                                    FullScreenAdLoaded onLoaded) = 0;
     virtual void LoadRewardedAd(const std::string& adUnitId, const AdRequest& request, FullScreenAdLoaded onLoaded) = 0;
     virtual void LoadAppOpenAd(const std::string& adUnitId, const AdRequest& request, FullScreenAdLoaded onLoaded) = 0;
     virtual std::shared_ptr<IAdmobBannerView> CreateBannerView(const std::string& adUnitId, AdSize size,

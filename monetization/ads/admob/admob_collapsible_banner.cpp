@@ -16,7 +16,8 @@ constexpr float kHideAfterCollapse = 3.0f;
 
 void AdmobCollapsibleBanner::Initialize(const std::string& id) {
     // No collapsible banner on the first launch.
-    if (MonetizationPreferences::SessionCount.Get() <= 1 || !RemoteConfigManager::Configuration().UseAdmobCollapsible) return;
+    if (MonetizationPreferences::SessionCount.Get() <= 1 || !RemoteConfigManager::Configuration().UseAdmobCollapsible)
+        return;
     adUnitId = id;
     Message::Log(Tag::Admob, "CollapsibleBanner is initialized");
 }
@@ -32,14 +33,16 @@ bool AdmobCollapsibleBanner::HasBanner() {
 void AdmobCollapsibleBanner::LoadBanner() {
     if (IsAdUnitEmpty()) return;
     if (bannerView) bannerView->Destroy();
-    bannerView = OutsideServices::admob().CreateBannerView(adUnitId, AdSize::Banner(), admobPositionOf(bannerInfo.BannerPosition));
+    bannerView = OutsideServices::admob().CreateBannerView(adUnitId, AdSize::Banner(),
+                                                           admobPositionOf(bannerInfo.BannerPosition));
     BannerViewEvents events;
     events.OnAdFullScreenContentClosed = onMainThread([this] { OnCollapsed(); });
     events.OnBannerAdLoadFailed = onMainThread([this](const std::string& error) { OnLoadFailed(error); });
     events.OnBannerAdLoaded = onMainThread([this] { OnLoaded(); });
     events.OnAdClicked = onMainThread([] { AdsManager::ExtendAppOpenTime(); });
     events.OnAdPaid = onMainThread([this](const AdValue& value) {
-        reportAdmobRevenue(AdFormat::CollapsibleBanner, adUnitId, value, isCollapsible ? "collapsible" : "non_collapsible");
+        reportAdmobRevenue(AdFormat::CollapsibleBanner, adUnitId, value,
+                           isCollapsible ? "collapsible" : "non_collapsible");
     });
     bannerView->SetEvents(std::move(events));
     AdRequest request = MonetizationConstants::CreateAdRequest();
@@ -52,8 +55,10 @@ void AdmobCollapsibleBanner::LoadBanner() {
 void AdmobCollapsibleBanner::OnLoaded() {
     isLoaded = true;
     Message::Log(Tag::Admob, "CollapsibleBanner loaded");
-    if (!bannerStatus) DestroyBanner();
-    else isCollapsible = bannerView && bannerView->IsCollapsible();
+    if (!bannerStatus)
+        DestroyBanner();
+    else
+        isCollapsible = bannerView && bannerView->IsCollapsible();
 }
 
 void AdmobCollapsibleBanner::OnLoadFailed(const std::string& error) {

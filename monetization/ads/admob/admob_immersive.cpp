@@ -46,11 +46,11 @@ void AdmobImmersive::LoadMultipleImmersiveAds() {
 void AdmobImmersive::LoadImmersiveAd(float y) {
     const int generation = generation_;
     // A plain request: the immersive format takes no extras.
-    OutsideServices::admob().LoadImmersiveAd(adUnitId, ImmersiveAdKind::DisplayCanvas, kAspectRatio, AdRequest{},
-                                             onMainThread([this, y, generation](const std::shared_ptr<IImmersiveAd>& ad,
-                                                                                 const std::string& error) {
-                                                 OnLoaded(y, generation, ad, error);
-                                             }));
+    OutsideServices::admob().LoadImmersiveAd(
+        adUnitId, ImmersiveAdKind::DisplayCanvas, kAspectRatio, AdRequest{},
+        onMainThread([this, y, generation](const std::shared_ptr<IImmersiveAd>& ad, const std::string& error) {
+            OnLoaded(y, generation, ad, error);
+        }));
 }
 
 void AdmobImmersive::OnLoaded(float y, int generation, std::shared_ptr<IImmersiveAd> ad, const std::string& error) {
@@ -69,9 +69,8 @@ void AdmobImmersive::OnLoaded(float y, int generation, std::shared_ptr<IImmersiv
     retryAttempt_[y] = 0;
     immersiveAds.push_back(ad);
     ImmersiveAdEvents events;
-    events.OnAdPaid = onMainThread([this](const AdValue& value) {
-        reportAdmobRevenue(AdFormat::Immersive, adUnitId, value, placementName);
-    });
+    events.OnAdPaid = onMainThread(
+        [this](const AdValue& value) { reportAdmobRevenue(AdFormat::Immersive, adUnitId, value, placementName); });
     events.OnAdClicked = onMainThread([y] {
         AdsManager::ExtendAppOpenTime();
         eng::Log::info("Immersive (native) ad clicked at Y=" + yText(y));

@@ -18,9 +18,10 @@ void AdmobInterstitial::LoadInterstitial() {
     if (IsAdUnitEmpty()) return;
     if (interstitialAd) interstitialAd->Destroy();
     interstitialAd.reset();
-    OutsideServices::admob().LoadInterstitialAd(adUnitId, MonetizationConstants::CreateAdRequest(),
-                                                onMainThread([this](const std::shared_ptr<IAdmobFullScreenAd>& ad,
-                                                                    const std::string& error) { OnLoaded(ad, error); }));
+    OutsideServices::admob().LoadInterstitialAd(
+        adUnitId, MonetizationConstants::CreateAdRequest(),
+        onMainThread(
+            [this](const std::shared_ptr<IAdmobFullScreenAd>& ad, const std::string& error) { OnLoaded(ad, error); }));
 }
 
 void AdmobInterstitial::OnLoaded(std::shared_ptr<IAdmobFullScreenAd> ad, const std::string& error) {
@@ -31,9 +32,8 @@ void AdmobInterstitial::OnLoaded(std::shared_ptr<IAdmobFullScreenAd> ad, const s
     if (interstitialAd && interstitialAd != ad) interstitialAd->Destroy();
     interstitialAd = ad;
     FullScreenAdEvents events;
-    events.OnAdPaid = onMainThread([this](const AdValue& value) {
-        reportAdmobRevenue(AdFormat::Interstitial, adUnitId, value, placementName);
-    });
+    events.OnAdPaid = onMainThread(
+        [this](const AdValue& value) { reportAdmobRevenue(AdFormat::Interstitial, adUnitId, value, placementName); });
     events.OnAdFullScreenContentClosed = onMainThread([this] { LoadInterstitial(); });
     ad->SetEvents(std::move(events));
 }

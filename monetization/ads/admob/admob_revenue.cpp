@@ -10,9 +10,10 @@ double admobRevenueOf(std::int64_t valueMicros) {
     return static_cast<double>(dollars);
 }
 
-void reportAdmobRevenue(AdFormat format, const std::string& adUnitId, const AdValue& value, const std::string& placement) {
-    AnalyticsManager::ReportAdRevenue(
-        AdRevenueInfo(format, AdPlatforms::ADMOB, "Admob_Native", adUnitId, "USD", admobRevenueOf(value.Value), placement));
+void reportAdmobRevenue(AdFormat format, const std::string& adUnitId, const AdValue& value,
+                        const std::string& placement) {
+    AnalyticsManager::ReportAdRevenue(AdRevenueInfo(format, AdPlatforms::ADMOB, "Admob_Native", adUnitId, "USD",
+                                                    admobRevenueOf(value.Value), placement));
 }
 
 }  // namespace ov

@@ -13,6 +13,7 @@ double admobRevenueOf(std::int64_t valueMicros);
 
 /// Reports one paid AdMob impression to analytics (main thread). The currency is booked as "USD"
 /// whatever the event names.
-void reportAdmobRevenue(AdFormat format, const std::string& adUnitId, const AdValue& value, const std::string& placement);
+void reportAdmobRevenue(AdFormat format, const std::string& adUnitId, const AdValue& value,
+                        const std::string& placement);
 
 }  // namespace ov

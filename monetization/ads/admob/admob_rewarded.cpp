@@ -31,9 +31,8 @@ void AdmobRewarded::OnLoaded(std::shared_ptr<IAdmobFullScreenAd> ad, const std::
     if (rewardedAd && rewardedAd != ad) rewardedAd->Destroy();
     rewardedAd = ad;
     FullScreenAdEvents events;
-    events.OnAdPaid = onMainThread([this](const AdValue& value) {
-        reportAdmobRevenue(AdFormat::Rewarded, adUnitId, value, placementName);
-    });
+    events.OnAdPaid = onMainThread(
+        [this](const AdValue& value) { reportAdmobRevenue(AdFormat::Rewarded, adUnitId, value, placementName); });
     events.OnAdFullScreenContentClosed = onMainThread([this] { LoadRewarded(); });
     ad->SetEvents(std::move(events));
 }

@@ -19,7 +19,8 @@ bool AdNetworkAppLovin::DisabledOnThisDevice() {
 
 void AdNetworkAppLovin::Initialize(const std::string&, std::function<void()> onInitialized) {
     if (DisabledOnThisDevice()) {
-        Message::LogWarning(Tag::Applovin, "Failed to initialize MAX because 2GB devices are disabled via remote config!");
+        Message::LogWarning(Tag::Applovin,
+                            "Failed to initialize MAX because 2GB devices are disabled via remote config!");
         return;
     }
     callback = std::move(onInitialized);

@@ -25,11 +25,12 @@ void ApplovinAppopen::Initialize(const std::string& id) {
     });
     events.OnAdDisplayedEvent = onMainThread([this](const std::string&, const MaxAdInfo&) { isAppOpenVisible = true; });
     // The banners were hidden for this ad: bring them back when it cannot show.
-    events.OnAdDisplayFailedEvent = onMainThread([this](const std::string&, const MaxErrorInfo& error, const MaxAdInfo&) {
-        Message::LogError(Tag::Applovin, "Appopen failed to show : " + error.Message);
-        isAppOpenVisible = false;
-        AdsManager::ResumeAllBanners();
-    });
+    events.OnAdDisplayFailedEvent =
+        onMainThread([this](const std::string&, const MaxErrorInfo& error, const MaxAdInfo&) {
+            Message::LogError(Tag::Applovin, "Appopen failed to show : " + error.Message);
+            isAppOpenVisible = false;
+            AdsManager::ResumeAllBanners();
+        });
     events.OnAdRevenuePaidEvent = onMainThread([this](const std::string&, const MaxAdInfo& info) {
         reportMaxRevenue(AdFormat::AppOpen, info, placementName);
     });

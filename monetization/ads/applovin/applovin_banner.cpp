@@ -15,11 +15,12 @@ void ApplovinBanner::Initialize(const std::string& id) {
     adUnitId = id;
     MaxAdEvents events;
     events.OnAdLoadedEvent = onMainThread([this](const std::string&, const MaxAdInfo&) { OnLoaded(); });
-    events.OnAdLoadFailedEvent = onMainThread([this](const std::string&, const MaxErrorInfo& error) { OnLoadFailed(error.Message); });
-    events.OnAdRevenuePaidEvent = onMainThread([](const std::string&, const MaxAdInfo& info) {
-        reportMaxRevenue(AdFormat::Banner, info, "adaptive");
-    });
-    events.OnAdClickedEvent = onMainThread([](const std::string&, const MaxAdInfo&) { AdsManager::ExtendAppOpenTime(); });
+    events.OnAdLoadFailedEvent =
+        onMainThread([this](const std::string&, const MaxErrorInfo& error) { OnLoadFailed(error.Message); });
+    events.OnAdRevenuePaidEvent = onMainThread(
+        [](const std::string&, const MaxAdInfo& info) { reportMaxRevenue(AdFormat::Banner, info, "adaptive"); });
+    events.OnAdClickedEvent =
+        onMainThread([](const std::string&, const MaxAdInfo&) { AdsManager::ExtendAppOpenTime(); });
     OutsideServices::max().Subscribe(MaxAdFormat::Banner, std::move(events));
     CreateBanner();
 }
@@ -27,10 +28,13 @@ void ApplovinBanner::Initialize(const std::string& id) {
 void ApplovinBanner::CreateBanner() {
     IMaxClient& max = OutsideServices::max();
     max.CreateBanner(adUnitId, maxPositionOf(bannerInfo.BannerPosition));
-    if (bannerInfo.bannerSize == BannerSize::Simple_320x50) max.SetBannerWidth(adUnitId, kSimpleBannerWidth);
-    else max.SetBannerExtraParameter(adUnitId, "adaptive_banner", "true");
+    if (bannerInfo.bannerSize == BannerSize::Simple_320x50)
+        max.SetBannerWidth(adUnitId, kSimpleBannerWidth);
+    else
+        max.SetBannerExtraParameter(adUnitId, "adaptive_banner", "true");
     SetBannerAutoRefreshStatus(AutoRefresh::Enabled);
-    Message::Log(Tag::Applovin, std::string("BANNER IS CREATED & LOADING, SIZE : ") + bannerSizeName(bannerInfo.bannerSize) +
+    Message::Log(Tag::Applovin, std::string("BANNER IS CREATED & LOADING, SIZE : ") +
+                                    bannerSizeName(bannerInfo.bannerSize) +
                                     ", Position : " + bannerPositionName(bannerInfo.BannerPosition));
     isLoading = true;
 }
@@ -39,8 +43,10 @@ void ApplovinBanner::SetBannerAutoRefreshStatus(AutoRefresh value) {
     if (refreshStatus != AutoRefresh::NotSet && refreshStatus == value) return;
     refreshStatus = value;
     Message::LogWarning(Tag::Applovin, std::string("BANNER REFRESH : ") + autoRefreshName(value));
-    if (value == AutoRefresh::Enabled) OutsideServices::max().StartBannerAutoRefresh(adUnitId);
-    else OutsideServices::max().StopBannerAutoRefresh(adUnitId);
+    if (value == AutoRefresh::Enabled)
+        OutsideServices::max().StartBannerAutoRefresh(adUnitId);
+    else
+        OutsideServices::max().StopBannerAutoRefresh(adUnitId);
 }
 
 bool ApplovinBanner::HasBanner() {
@@ -66,8 +72,10 @@ void ApplovinBanner::OnLoaded() {
     retryAttempt = 0;
     Message::Log(Tag::Applovin, "BANNER IS LOADED");
     SetBannerAutoRefreshStatus(AutoRefresh::Enabled);
-    if (AdsManager::BannerStatus) AdsManager::ShowBanner();
-    else HideBanner();
+    if (AdsManager::BannerStatus)
+        AdsManager::ShowBanner();
+    else
+        HideBanner();
 }
 
 void ApplovinBanner::OnLoadFailed(const std::string& message) {

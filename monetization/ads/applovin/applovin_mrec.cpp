@@ -12,17 +12,19 @@ void ApplovinMRec::Initialize(const std::string& id) {
     MaxAdEvents events;
     events.OnAdLoadedEvent = onMainThread([this](const std::string&, const MaxAdInfo&) {
         isLoaded = true;
-        if (AdsManager::MRecStatus) ShowMRec();
-        else HideMRec();
+        if (AdsManager::MRecStatus)
+            ShowMRec();
+        else
+            HideMRec();
     });
     events.OnAdLoadFailedEvent = onMainThread([this](const std::string&, const MaxErrorInfo&) {
         isLoaded = false;
         HideMRec();
     });
-    events.OnAdRevenuePaidEvent = onMainThread([](const std::string&, const MaxAdInfo& info) {
-        reportMaxRevenue(AdFormat::MRec, info, "none");
-    });
-    events.OnAdClickedEvent = onMainThread([](const std::string&, const MaxAdInfo&) { AdsManager::ExtendAppOpenTime(); });
+    events.OnAdRevenuePaidEvent =
+        onMainThread([](const std::string&, const MaxAdInfo& info) { reportMaxRevenue(AdFormat::MRec, info, "none"); });
+    events.OnAdClickedEvent =
+        onMainThread([](const std::string&, const MaxAdInfo&) { AdsManager::ExtendAppOpenTime(); });
     OutsideServices::max().Subscribe(MaxAdFormat::MRec, std::move(events));
     LoadMRec();
 }
@@ -32,7 +34,8 @@ void ApplovinMRec::LoadMRec() {
     IMaxClient& max = OutsideServices::max();
     if (bannerInfo.MrecPosition == BannerPosition::Custom)
         max.CreateMRec(adUnitId, bannerInfo.MrecCustomPosition.x, bannerInfo.MrecCustomPosition.y);
-    else max.CreateMRec(adUnitId, maxPositionOf(bannerInfo.MrecPosition));
+    else
+        max.CreateMRec(adUnitId, maxPositionOf(bannerInfo.MrecPosition));
     max.StartMRecAutoRefresh(adUnitId);
     isCreated = true;
 }

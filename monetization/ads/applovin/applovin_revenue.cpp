@@ -6,8 +6,8 @@
 namespace ov {
 
 void reportMaxRevenue(AdFormat format, const MaxAdInfo& info, const std::string& placement) {
-    AnalyticsManager::ReportAdRevenue(
-        AdRevenueInfo(format, AdPlatforms::APPLOVIN, info.NetworkName, info.AdUnitIdentifier, "USD", info.Revenue, placement));
+    AnalyticsManager::ReportAdRevenue(AdRevenueInfo(format, AdPlatforms::APPLOVIN, info.NetworkName,
+                                                    info.AdUnitIdentifier, "USD", info.Revenue, placement));
 }
 
 }  // namespace ov

@@ -13,14 +13,21 @@ void reportMaxRevenue(AdFormat format, const MaxAdInfo& info, const std::string&
 /// The MAX ad-view position of a configured banner position; Custom falls back to BottomCenter.
 constexpr MaxAdViewPosition maxPositionOf(BannerPosition p) {
     switch (p) {
-        case BannerPosition::Top: return MaxAdViewPosition::TopCenter;
-        case BannerPosition::TopLeft: return MaxAdViewPosition::TopLeft;
-        case BannerPosition::TopRight: return MaxAdViewPosition::TopRight;
-        case BannerPosition::BottomLeft: return MaxAdViewPosition::BottomLeft;
-        case BannerPosition::BottomRight: return MaxAdViewPosition::BottomRight;
-        case BannerPosition::Center: return MaxAdViewPosition::Centered;
+        case BannerPosition::Top:
+            return MaxAdViewPosition::TopCenter;
+        case BannerPosition::TopLeft:
+            return MaxAdViewPosition::TopLeft;
+        case BannerPosition::TopRight:
+            return MaxAdViewPosition::TopRight;
+        case BannerPosition::BottomLeft:
+            return MaxAdViewPosition::BottomLeft;
+        case BannerPosition::BottomRight:
+            return MaxAdViewPosition::BottomRight;
+        case BannerPosition::Center:
+            return MaxAdViewPosition::Centered;
         case BannerPosition::Bottom:
-        case BannerPosition::Custom: return MaxAdViewPosition::BottomCenter;
+        case BannerPosition::Custom:
+            return MaxAdViewPosition::BottomCenter;
     }
     return MaxAdViewPosition::BottomCenter;
 }

@@ -45,10 +45,20 @@ struct MaxAdEvents {
     std::function<void(const std::string& adUnitId, const MaxReward&, const MaxAdInfo&)> OnAdReceivedRewardEvent;
 };
 
-enum class MaxAdViewPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class MaxAdViewPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 
 constexpr const char* maxAdViewPositionName(MaxAdViewPosition p) {
-    constexpr const char* names[] = {"TopLeft",     "TopCenter",   "TopRight",     "Centered",   "CenterLeft",
+    constexpr const char* names[] = {"TopLeft",     "TopCenter",  "TopRight",     "Centered",   "CenterLeft",
                                      "CenterRight", "BottomLeft", "BottomCenter", "BottomRight"};
     return names[static_cast<int>(p)];
 }
@@ -70,11 +80,13 @@ public:
 
     virtual void LoadInterstitial(const std::string& adUnitId) = 0;
     virtual bool IsInterstitialReady(const std::string& adUnitId) = 0;
-    virtual void ShowInterstitial(const std::string& adUnitId, const std::string& placement, const std::string& customData) = 0;
+    virtual void ShowInterstitial(const std::string& adUnitId, const std::string& placement,
+                                  const std::string& customData) = 0;
 
     virtual void LoadRewardedAd(const std::string& adUnitId) = 0;
     virtual bool IsRewardedAdReady(const std::string& adUnitId) = 0;
-    virtual void ShowRewardedAd(const std::string& adUnitId, const std::string& placement, const std::string& customData) = 0;
+    virtual void ShowRewardedAd(const std::string& adUnitId, const std::string& placement,
+                                const std::string& customData) = 0;
 
     virtual void LoadAppOpenAd(const std::string& adUnitId) = 0;
     virtual bool IsAppOpenAdReady(const std::string& adUnitId) = 0;
@@ -83,7 +95,8 @@ public:
     /// Creating a banner or MRec starts its first load.
     virtual void CreateBanner(const std::string& adUnitId, MaxAdViewPosition position) = 0;
     virtual void SetBannerWidth(const std::string& adUnitId, float width) = 0;
-    virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) = 0;
+    virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                         const std::string& value) = 0;
     virtual void StartBannerAutoRefresh(const std::string& adUnitId) = 0;
     virtual void StopBannerAutoRefresh(const std::string& adUnitId) = 0;
     virtual void LoadBanner(const std::string& adUnitId) = 0;

@@ -10,16 +10,17 @@ using eng::Json;
 TEST(AnimationClip, KeysInterpolateByTheirShape) {
     std::string error;
     auto clip = AnimationClip::parse(Json::parse(R"({"version": 1, "curves": [
-        {"property": "position.x", "keys": [[0, 0], [1, 10, "step"], [2, 20, "ease"], [3, 30]]}]})"), &error);
+        {"property": "position.x", "keys": [[0, 0], [1, 10, "step"], [2, 20, "ease"], [3, 30]]}]})"),
+                                     &error);
     ASSERT_TRUE(clip) << error;
     const eng::AnimationCurve& curve = clip->curves[0];
     struct Case {
         float time, value;
     } cases[] = {
-        {-1, 0},       {0, 0},        {0.5f, 5},  // linear
-        {1, 10},       {1.9f, 10},                // step holds until the next key
+        {-1, 0},           {0, 0},     {0.5f, 5},          // linear
+        {1, 10},           {1.9f, 10},                     // step holds until the next key
         {2.25f, 21.5625f}, {2.5f, 25}, {2.75f, 28.4375f},  // ease in and out
-        {3, 30},       {4, 30},
+        {3, 30},           {4, 30},
     };
     for (auto& c : cases) EXPECT_NEAR(curve.evaluate(c.time), c.value, 1e-4f) << "at " << c.time;
     EXPECT_FLOAT_EQ(clip->length, 3) << "length defaults to the last key";
@@ -31,7 +32,8 @@ TEST(AnimationClip, ReadsEventsAndActiveCurves) {
     auto clip = AnimationClip::parse(Json::parse(R"({"version": 1, "length": 2, "loop": true,
         "curves": [{"path": "Lid", "property": "active", "keys": [[0, true], [0.5, false, "linear"]]}],
         "events": [{"time": 1.5, "method": "Say", "arg": "hi"}, {"time": 0.5, "method": "Count", "arg": 3},
-                   {"time": 1, "method": "Scale", "arg": 0.5}, {"time": 1.2, "method": "Done"}]})"), &error);
+                   {"time": 1, "method": "Scale", "arg": 0.5}, {"time": 1.2, "method": "Done"}]})"),
+                                     &error);
     ASSERT_TRUE(clip) << error;
     EXPECT_TRUE(clip->loop);
     EXPECT_EQ(clip->curves[0].path, "Lid");
@@ -51,9 +53,11 @@ TEST(AnimationClip, BrokenDataNamesTheFault) {
     } cases[] = {
         {R"({"version": 2})", "\"version\" is not 1"},
         {R"({"version": 1, "speed": 2})", "unknown key 'speed'"},
-        {R"({"version": 1, "curves": [{"property": "wobble", "keys": [[0, 1]]}]})", "curve 0: unknown property 'wobble'"},
+        {R"({"version": 1, "curves": [{"property": "wobble", "keys": [[0, 1]]}]})",
+         "curve 0: unknown property 'wobble'"},
         {R"({"version": 1, "curves": [{"property": "alpha", "keys": []}]})", "curve 0: has no keys"},
-        {R"({"version": 1, "curves": [{"property": "alpha", "keys": [[0, 1], [1]]}]})", "curve 0: key 1: is not [time, value]"},
+        {R"({"version": 1, "curves": [{"property": "alpha", "keys": [[0, 1], [1]]}]})",
+         "curve 0: key 1: is not [time, value]"},
         {R"({"version": 1, "curves": [{"property": "alpha", "keys": [[0, 1, "bounce"]]}]})", "shape is not"},
         {R"({"version": 1, "events": [{"time": 1}]})", "event 0: has no method"},
         {R"({"version": 1, "events": [{"time": 1, "method": "A", "arg": [1]}]})", "event 0: arg is not"},

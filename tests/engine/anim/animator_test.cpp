@@ -151,7 +151,8 @@ TEST_F(AnimatorTest, ActiveCurvesToggleChildrenAndMissingPathsWarn) {
 
 TEST(AnimatorData, LoadsStatesFromSceneData) {
     testing_support::TestWorld tw;
-    tw.writeContent("anim/grow.json", R"({"version": 1, "length": 1, "curves": [{"property": "scale", "keys": [[0, 1], [1, 3]]}]})");
+    tw.writeContent("anim/grow.json",
+                    R"({"version": 1, "length": 1, "curves": [{"property": "scale", "keys": [[0, 1], [1, 3]]}]})");
     tw.loadSceneJson(R"({"version": 1, "objects": [{"name": "Lid", "components": [
         {"type": "Animator", "defaultState": "Grow", "speed": 0.5, "states": [{"name": "Grow", "clip": "anim/grow"}]}]}]})");
     tw.step(60);

@@ -122,8 +122,8 @@ struct CountingBackend : eng::RenderBackend {
     int calls = 0, vertices = 0, indices = 0;
     std::shared_ptr<eng::Image> image;
     void beginFrame(eng::Color) override {}
-    void drawTriangles(const std::shared_ptr<eng::Image>& img, const eng::Vertex*, int vertexCount, const int*, int indexCount,
-                       eng::BlendMode) override {
+    void drawTriangles(const std::shared_ptr<eng::Image>& img, const eng::Vertex*, int vertexCount, const int*,
+                       int indexCount, eng::BlendMode) override {
         ++calls;
         vertices += vertexCount;
         indices += indexCount;

@@ -21,7 +21,8 @@ std::span<const std::uint8_t> bytesOf(const std::string& s) {
 
 float peakOf(const AudioClip& clip) {
     float peak = 0;
-    for (std::int64_t i = 0; i < clip.frames() * eng::kMixChannels; ++i) peak = std::max(peak, std::fabs(clip.samples()[i]));
+    for (std::int64_t i = 0; i < clip.frames() * eng::kMixChannels; ++i)
+        peak = std::max(peak, std::fabs(clip.samples()[i]));
     return peak;
 }
 

@@ -22,8 +22,10 @@ public:
         setenv("SDL_AUDIODRIVER", driver, 1);
     }
     ~AudioDriver() {
-        if (saved_.empty()) unsetenv("SDL_AUDIODRIVER");
-        else setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+        if (saved_.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
     }
 
 private:
@@ -60,7 +62,8 @@ TEST(AudioSystem, DevicePlaysVoicesToTheirEnd) {
     EXPECT_FALSE(audio.recording());
     auto* source = world.CreateObject("Speaker")->AddComponent<eng::AudioSource>();
     std::string wav = testing_support::makeLevelWav(0.05f);
-    source->PlayOneShot(eng::AudioClip::decode({reinterpret_cast<const std::uint8_t*>(wav.data()), wav.size()}, nullptr));
+    source->PlayOneShot(
+        eng::AudioClip::decode({reinterpret_cast<const std::uint8_t*>(wav.data()), wav.size()}, nullptr));
     EXPECT_TRUE(source->isPlaying());
     // The device's own thread mixes the voice; give it a generous while to get through 50 ms.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

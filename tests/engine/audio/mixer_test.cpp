@@ -10,7 +10,9 @@ using eng::Mixer;
 using eng::VoiceStart;
 
 /// A clip of `frames` stereo frames at one level.
-std::vector<float> level(int frames, float value) { return std::vector<float>(static_cast<std::size_t>(frames) * 2, value); }
+std::vector<float> level(int frames, float value) {
+    return std::vector<float>(static_cast<std::size_t>(frames) * 2, value);
+}
 
 VoiceStart voice(const std::vector<float>& clip, float volume = 1, bool loop = false) {
     return {clip.data(), static_cast<std::int64_t>(clip.size() / 2), volume, loop, 0};

@@ -1,6 +1,7 @@
+#include "engine/automation/script.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/automation/script.h"
 #include "engine/data/prefs.h"
 #include "engine/input/pointer.h"
 #include "support/test_world.h"
@@ -9,7 +10,8 @@ using testing_support::TestWorld;
 
 TEST(ScriptTest, ParsesCommandsAndReportsTheBadLine) {
     std::string error;
-    auto ok = eng::parseScript("# start\nwait 1\nclick Privacy Accept\nexpect pref Sound 1\n\ndrag 1 2 3 4 0.5\n", &error);
+    auto ok =
+        eng::parseScript("# start\nwait 1\nclick Privacy Accept\nexpect pref Sound 1\n\ndrag 1 2 3 4 0.5\n", &error);
     ASSERT_TRUE(ok) << error;
     ASSERT_EQ(ok->size(), 4u);
     EXPECT_EQ((*ok)[1].verb, "click");
@@ -32,7 +34,8 @@ TEST(ScriptTest, RunsFramesDrivesThePointerAndStopsAtTheFailingLine) {
     tw.prefs().SetInt("Sound", 1);
     tw.create("Panel");
     std::string error;
-    auto script = eng::parseScript("wait 0.5\nexpect pref Sound 1\nexpect active Panel\npress 10 20\nexpect inactive Panel\nwait 1\n", &error);
+    auto script = eng::parseScript(
+        "wait 0.5\nexpect pref Sound 1\nexpect active Panel\npress 10 20\nexpect inactive Panel\nwait 1\n", &error);
     ASSERT_TRUE(script);
     eng::ScriptRunner runner(tw.world(), {});
     EXPECT_FALSE(runner.run(*script, &error));

@@ -52,7 +52,10 @@ TEST(RoutineTest, StopsWhenTheOwnerIsDestroyed) {
 }
 
 TEST(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroRealWaitsDoNot) {
-    struct Case { bool real; int expected; };
+    struct Case {
+        bool real;
+        int expected;
+    };
     for (Case c : {Case{false, 0}, Case{true, 3}}) {
         TestWorld tw(false);
         eng::Time::setTimeScale(0);

@@ -1,8 +1,9 @@
+#include "engine/curl/page_curl.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "engine/curl/page_curl.h"
 #include "engine/data/registry.h"
 #include "engine/input/pointer_event.h"
 #include "engine/physics/shape_colliders.h"

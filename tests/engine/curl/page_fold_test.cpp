@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/curl/page_fold.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,7 +17,10 @@ eng::PageQuad squarePage() {
 }
 
 TEST(PageFoldTest, TurnedShareFollowsWhereTheCornerIsLaid) {
-    struct Case { Vec2 to; float turned; };
+    struct Case {
+        Vec2 to;
+        float turned;
+    };
     const Vec2 corner{-1, -1};
     for (const Case& c : {Case{{-1, -1}, 0.0f}, Case{{0, -1}, 0.25f}, Case{{1, -1}, 0.5f}, Case{{1, 1}, 0.5f},
                           Case{{-3, -3}, 0.0f}, Case{eng::fullTurnPoint(squarePage(), corner, {0, 0}), 1.0f}}) {

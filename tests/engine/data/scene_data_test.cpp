@@ -88,12 +88,18 @@ TEST_F(SceneDataTest, PersistedCallsPassEachArgumentKindThenListeners) {
 }
 
 TEST_F(SceneDataTest, LoadErrorsNameFileObjectAndField) {
-    struct Case { const char* json; const char* expected; };
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
     const Case cases[] = {
-        {R"({"version":1,"objects":[{"name":"A","components":[{"type":"Holder","count":"x"}]}]})", "object 'A (Holder)', field 'count': expected a whole number"},
-        {R"({"version":1,"objects":[{"name":"A","components":[{"type":"Holder","cuont":1}]}]})", "field 'cuont': unknown field"},
+        {R"({"version":1,"objects":[{"name":"A","components":[{"type":"Holder","count":"x"}]}]})",
+         "object 'A (Holder)', field 'count': expected a whole number"},
+        {R"({"version":1,"objects":[{"name":"A","components":[{"type":"Holder","cuont":1}]}]})",
+         "field 'cuont': unknown field"},
         {R"({"version":1,"objects":[{"name":"A","components":[{"type":"Nope"}]}]})", "unknown component type 'Nope'"},
-        {R"({"version":1,"objects":[{"name":"A","components":[{"type":"Holder","partner":"#ghost"}]}]})", "field 'partner': reference '#ghost' matches no object"},
+        {R"({"version":1,"objects":[{"name":"A","components":[{"type":"Holder","partner":"#ghost"}]}]})",
+         "field 'partner': reference '#ghost' matches no object"},
         {R"({"version":1,"objects":[{"name":"A","template":"missing/thing"}]})", "template 'missing/thing'"},
         {R"({"objects":[]})", "missing \"version\""},
         {R"({"version":1,"objects":[{"id":"x"},{"id":"x"}]})", "duplicate id 'x'"},

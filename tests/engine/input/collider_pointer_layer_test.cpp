@@ -1,10 +1,11 @@
 // Pointer presses on world colliders: which collider takes a press, and what it hears until release.
+#include "engine/input/collider_pointer_layer.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/world.h"
-#include "engine/input/collider_pointer_layer.h"
 #include "engine/input/pointer_event.h"
 #include "engine/input/pointer_router.h"
 #include "engine/physics/shape_colliders.h"
@@ -56,7 +57,8 @@ struct PointerStage {
     }
 
     /// A drawn 1x1 tool with a box collider.
-    PointerRecorder* tool(const std::string& name, eng::Vec2 at, int layer = 0, int order = 0, eng::Transform* parent = nullptr) {
+    PointerRecorder* tool(const std::string& name, eng::Vec2 at, int layer = 0, int order = 0,
+                          eng::Transform* parent = nullptr) {
         auto* o = tw.create(name, parent);
         o->transform()->setPosition({at, 0});
         auto* r = o->AddComponent<eng::SpriteRenderer>();
@@ -83,27 +85,32 @@ TEST(ColliderPointerTopmost, PressGoesToTheColliderDrawnOnTop) {
         std::function<PointerRecorder*(PointerStage&)> build;
     };
     const Case cases[] = {
-        {"higher sorting order", [](PointerStage& t) {
+        {"higher sorting order",
+         [](PointerStage& t) {
              auto* top = t.tool("A", {0, 0}, 0, 5);
              t.tool("B", {0.3f, 0}, 0, 2);
              return top;
          }},
-        {"sorting layer before order", [](PointerStage& t) {
+        {"sorting layer before order",
+         [](PointerStage& t) {
              t.tool("A", {0, 0}, 0, 9);
              return t.tool("B", {0.3f, 0}, 1, 0);
          }},
-        {"tie: the later one", [](PointerStage& t) {
+        {"tie: the later one",
+         [](PointerStage& t) {
              t.tool("A", {0, 0}, 0, 3);
              return t.tool("B", {0.3f, 0}, 0, 3);
          }},
-        {"tie: the one enabled again", [](PointerStage& t) {
+        {"tie: the one enabled again",
+         [](PointerStage& t) {
              auto* first = t.tool("A", {0, 0}, 0, 3);
              t.tool("B", {0.3f, 0}, 0, 3);
              first->gameObject()->SetActive(false);
              first->gameObject()->SetActive(true);
              return first;
          }},
-        {"renderer on a parent", [](PointerStage& t) {
+        {"renderer on a parent",
+         [](PointerStage& t) {
              t.tool("A", {0, 0}, 0, 5);
              auto* holder = t.tool("Holder", {5, 5}, 0, 7);
              auto* tip = t.tw.create("Tip", holder->transform());
@@ -120,7 +127,8 @@ TEST(ColliderPointerTopmost, PressGoesToTheColliderDrawnOnTop) {
         EXPECT_EQ(expected->events, (Strings{"down", "up"}));
         int others = 0;
         t.tw.world().forEachObject([&](eng::GameObject& o) {
-            if (auto* r = o.GetComponent<PointerRecorder>(); r && r != expected) others += static_cast<int>(r->events.size());
+            if (auto* r = o.GetComponent<PointerRecorder>(); r && r != expected)
+                others += static_cast<int>(r->events.size());
         });
         EXPECT_EQ(others, 0);
     }
@@ -182,12 +190,9 @@ TEST_F(ColliderPointer, ScreenPointsMapThroughCamerasOfAnySizeAndPlace) {
         eng::Vec2 screen, world;
     };
     const Case cases[] = {
-        {9.6f, {0, 0}, {540, 960}, {0, 0}},
-        {9.6f, {0, 0}, {0, 0}, {-5.4f, 9.6f}},
-        {9.6f, {0, 0}, {1080, 1920}, {5.4f, -9.6f}},
-        {4.8f, {3, -2}, {540, 960}, {3, -2}},
-        {4.8f, {3, -2}, {0, 0}, {0.3f, 2.8f}},
-        {4.8f, {3, -2}, {270, 480}, {1.65f, 0.4f}},
+        {9.6f, {0, 0}, {540, 960}, {0, 0}},          {9.6f, {0, 0}, {0, 0}, {-5.4f, 9.6f}},
+        {9.6f, {0, 0}, {1080, 1920}, {5.4f, -9.6f}}, {4.8f, {3, -2}, {540, 960}, {3, -2}},
+        {4.8f, {3, -2}, {0, 0}, {0.3f, 2.8f}},       {4.8f, {3, -2}, {270, 480}, {1.65f, 0.4f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << " at " << c.position.x << "," << c.position.y

@@ -123,8 +123,14 @@ TEST(Bodies, ToolReshapedOntoASleepingBodyWakesItAndHitsIt) {
     };
     const Case cases[] = {
         {"radius", [](eng::CircleCollider2D& tool) { tool.radius = 0.5f; }},
-        {"offset", [](eng::CircleCollider2D& tool) { tool.offset = {0.3f, 0}; }},
-        {"scale", [](eng::CircleCollider2D& tool) { tool.transform()->setLocalScale({2, 2, 1}); }},
+        {"offset",
+         [](eng::CircleCollider2D& tool) {
+             tool.offset = {0.3f, 0};
+         }},
+        {"scale",
+         [](eng::CircleCollider2D& tool) {
+             tool.transform()->setLocalScale({2, 2, 1});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +139,7 @@ TEST(Bodies, ToolReshapedOntoASleepingBodyWakesItAndHitsIt) {
         ContactRecorder* prop = s.ball("Prop", {0, -0.25f}, false, Body::Dynamic);
         prop->GetComponent<eng::Rigidbody2D>()->gravityScale = 1;
         ContactRecorder* tool = s.ball("Tool", {-0.6f, -0.25f});  // a finger's width short of the prop
-        s.step(100);  // the prop settles and falls asleep
+        s.step(100);                                              // the prop settles and falls asleep
         ASSERT_EQ(prop->events, Strings{"hit Boundry"});
         c.reshape(*tool->GetComponent<eng::CircleCollider2D>());
         s.step(10);

@@ -22,20 +22,37 @@ TEST(Colliders, ShapesFromDataContainTheRightPoints) {
         std::vector<eng::Vec2> inside, outside;
     };
     const Case cases[] = {
-        {"box with offset", "", R"({"type": "BoxCollider2D", "size": [2, 1], "offset": [1, 0]})",
-         {{1.9f, 0.4f}, {0.1f, -0.4f}}, {{-0.1f, 0}, {1, 0.6f}}},
-        {"box scaled and turned", R"("scale": 2, "rotation": 90, )", R"({"type": "BoxCollider2D", "size": [1, 0.5]})",
-         {{0.4f, 0.9f}, {-0.4f, -0.9f}}, {{0.9f, 0}, {0, 1.1f}}},
-        {"circle grows with the larger scale", R"("position": [0, 1], "scale": [2, 1], )",
-         R"({"type": "CircleCollider2D", "radius": 0.5})", {{0.9f, 1}, {0, 1.9f}}, {{0, -0.1f}, {1.1f, 1}}},
-        {"concave polygon", "", R"({"type": "PolygonCollider2D", "points": [[0,0],[2,0],[2,1],[1,1],[1,2],[0,2]]})",
-         {{0.5f, 1.5f}, {1.5f, 0.5f}}, {{1.5f, 1.5f}, {-0.1f, 1}}},
-        {"polygon with more corners than Box2D takes", "",
+        {"box with offset",
+         "",
+         R"({"type": "BoxCollider2D", "size": [2, 1], "offset": [1, 0]})",
+         {{1.9f, 0.4f}, {0.1f, -0.4f}},
+         {{-0.1f, 0}, {1, 0.6f}}},
+        {"box scaled and turned",
+         R"("scale": 2, "rotation": 90, )",
+         R"({"type": "BoxCollider2D", "size": [1, 0.5]})",
+         {{0.4f, 0.9f}, {-0.4f, -0.9f}},
+         {{0.9f, 0}, {0, 1.1f}}},
+        {"circle grows with the larger scale",
+         R"("position": [0, 1], "scale": [2, 1], )",
+         R"({"type": "CircleCollider2D", "radius": 0.5})",
+         {{0.9f, 1}, {0, 1.9f}},
+         {{0, -0.1f}, {1.1f, 1}}},
+        {"concave polygon",
+         "",
+         R"({"type": "PolygonCollider2D", "points": [[0,0],[2,0],[2,1],[1,1],[1,2],[0,2]]})",
+         {{0.5f, 1.5f}, {1.5f, 0.5f}},
+         {{1.5f, 1.5f}, {-0.1f, 1}}},
+        {"polygon with more corners than Box2D takes",
+         "",
          R"({"type": "PolygonCollider2D", "points": [[1,0],[0.81,0.59],[0.31,0.95],[-0.31,0.95],[-0.81,0.59],
                                                      [-1,0],[-0.81,-0.59],[-0.31,-0.95],[0.31,-0.95],[0.81,-0.59]]})",
-         {{0, 0}, {0.75f, 0}, {0, -0.85f}}, {{1.1f, 0}, {0.8f, 0.8f}}},
-        {"clockwise polygon", "", R"({"type": "PolygonCollider2D", "points": [[0,0],[0,1],[1,1],[1,0]]})",
-         {{0.5f, 0.5f}}, {{1.5f, 0.5f}}},
+         {{0, 0}, {0.75f, 0}, {0, -0.85f}},
+         {{1.1f, 0}, {0.8f, 0.8f}}},
+        {"clockwise polygon",
+         "",
+         R"({"type": "PolygonCollider2D", "points": [[0,0],[0,1],[1,1],[1,0]]})",
+         {{0.5f, 0.5f}},
+         {{1.5f, 0.5f}}},
         {"edge has no inside", "", R"({"type": "EdgeCollider2D", "points": [[-1,0],[1,0]]})", {}, {{0, 0}, {0.5f, 0}}},
     };
     for (const Case& c : cases) {
@@ -85,7 +102,8 @@ TEST(Colliders, ShapesWithoutAreaAreLoggedAndLeftOut) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"type": "PolygonCollider2D", "points": [[0,0],[1,1]]})", "PolygonCollider2D on 'Shape': polygon has no area"},
+        {R"({"type": "PolygonCollider2D", "points": [[0,0],[1,1]]})",
+         "PolygonCollider2D on 'Shape': polygon has no area"},
         {R"({"type": "PolygonCollider2D", "points": [[0,0],[1,1],[2,2]]})", "polygon has no area"},
         {R"({"type": "BoxCollider2D", "size": [0, 1]})", "BoxCollider2D on 'Shape': polygon has no area"},
         {R"({"type": "CircleCollider2D", "radius": 0})", "circle radius must be above zero"},
@@ -115,7 +133,8 @@ TEST(Colliders, BodyTypeReadsAsWordOrNumberAndRejectsOthers) {
     eng::SceneLoader loader(s.tw.world(), s.tw.resources(), s.tw.registry());
     std::string error;
     auto bad = loader.buildSceneFromJson(
-        eng::Json::parse(R"({"version": 1, "objects": [{"name": "C", "components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]}]})"),
+        eng::Json::parse(
+            R"({"version": 1, "objects": [{"name": "C", "components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]}]})"),
         "bad.json", "Bad", -1, &error);
     EXPECT_EQ(bad, nullptr);
     EXPECT_NE(error.find("bodyType"), std::string::npos) << error;

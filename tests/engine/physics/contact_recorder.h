@@ -28,7 +28,9 @@ public:
             if (out.empty() || e != out.back() || e.rfind("stay", 0) != 0) out.push_back(e);
         return out;
     }
-    int count(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
+    int count(const std::string& event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
 
 private:
     void note(const std::string& what, eng::Collider2D& other) {

@@ -3,11 +3,11 @@
 // physics step per frame.
 #include <string>
 
+#include "contact_recorder.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/shape_colliders.h"
-#include "contact_recorder.h"
 #include "support/test_world.h"
 
 namespace testing_support {

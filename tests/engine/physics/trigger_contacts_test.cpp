@@ -39,7 +39,8 @@ TEST(TriggerContacts, ToolDraggedAcrossTriggerReportsEnterStaysExitToBothSides) 
         }
         const Strings expectPimple{"enter Tool", "stay Tool", "stay Tool", "stay Tool", "stay Tool", "exit Tool"};
         EXPECT_EQ(pimple->events, expectPimple);
-        const Strings expectTool{"enter Pimple", "stay Pimple", "stay Pimple", "stay Pimple", "stay Pimple", "exit Pimple"};
+        const Strings expectTool{"enter Pimple", "stay Pimple", "stay Pimple",
+                                 "stay Pimple",  "stay Pimple", "exit Pimple"};
         EXPECT_EQ(tool->events, expectTool);
     }
 }
@@ -68,7 +69,8 @@ TEST(TriggerContacts, SwitchingOffEndsContactAtOnceAndSwitchingOnStartsItAgain) 
         void (*off)(ContactRecorder* tool, bool on);
     };
     const Case cases[] = {
-        {"collider switched off", [](ContactRecorder* t, bool on) { t->GetComponent<eng::Collider2D>()->setEnabled(on); }},
+        {"collider switched off",
+         [](ContactRecorder* t, bool on) { t->GetComponent<eng::Collider2D>()->setEnabled(on); }},
         {"object deactivated", [](ContactRecorder* t, bool on) { t->gameObject()->SetActive(on); }},
         {"parent deactivated", [](ContactRecorder* t, bool on) { t->gameObject()->parentObject()->SetActive(on); }},
     };
@@ -123,7 +125,9 @@ TEST(TriggerContacts, HandlerDestroyingBothObjectsMidDispatchIsSafe) {
     ContactRecorder* pad = s.box("WaxPad", {0, 0});
     ContactRecorder* strip = s.ball("Strip", {0, 0}, true);
     Strings padHeard;  // the pad itself is gone by the end
-    pad->onEvent = [&](const std::string& what, eng::Collider2D& other) { padHeard.push_back(what + " " + other.tag()); };
+    pad->onEvent = [&](const std::string& what, eng::Collider2D& other) {
+        padHeard.push_back(what + " " + other.tag());
+    };
     strip->onEvent = [&](const std::string& what, eng::Collider2D& other) {
         if (what != "enter") return;
         other.gameObject()->SetActive(false);

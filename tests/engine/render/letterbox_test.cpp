@@ -14,11 +14,11 @@ struct FitCase {
 
 TEST(Letterbox, FitsThePortraitPictureCentredWithBars) {
     const FitCase cases[] = {
-        {540, 960, {0, 0, 540, 960}, 0.5f},               // exact shape: no bars
+        {540, 960, {0, 0, 540, 960}, 0.5f},  // exact shape: no bars
         {1080, 1920, {0, 0, 1080, 1920}, 1},
-        {1080, 1080, {236, 0, 608, 1080}, 1080 / 1920.0f},  // square: bars left and right
-        {1000, 3000, {0, 611, 1000, 1778}, 1000 / 1080.0f}, // tall: bars above and below
-        {1, 1, {0, 0, 1, 1}, 1 / 1920.0f},                // degenerate, still a usable mapping
+        {1080, 1080, {236, 0, 608, 1080}, 1080 / 1920.0f},   // square: bars left and right
+        {1000, 3000, {0, 611, 1000, 1778}, 1000 / 1080.0f},  // tall: bars above and below
+        {1, 1, {0, 0, 1, 1}, 1 / 1920.0f},                   // degenerate, still a usable mapping
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
@@ -49,9 +49,9 @@ TEST(FramePacer, RunsWholeStepsAndDropsALongStall) {
     EXPECT_EQ(pacer.advance(0.007), 1);  // 0.011: one step, 0.001 carried
     EXPECT_NEAR(pacer.untilNextStep(), 0.009, 1e-9);
     EXPECT_EQ(pacer.advance(0.025), 2);
-    EXPECT_EQ(pacer.advance(1.0), 4);    // a stall: capped...
-    EXPECT_EQ(pacer.advance(0.0), 0);    // ...and the backlog is gone
-    EXPECT_EQ(pacer.advance(-1.0), 0);   // a clock going back does nothing
+    EXPECT_EQ(pacer.advance(1.0), 4);   // a stall: capped...
+    EXPECT_EQ(pacer.advance(0.0), 0);   // ...and the backlog is gone
+    EXPECT_EQ(pacer.advance(-1.0), 0);  // a clock going back does nothing
     EXPECT_EQ(pacer.advance(0.01), 1);
 }
 

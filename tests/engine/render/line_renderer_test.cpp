@@ -30,9 +30,9 @@ TEST_F(LineRendererTest, ARightAngleGetsARoundedOuterCorner) {
     // Right along y = 0 to the centre, then down: the outer corner is up and to the right.
     line({{-2, 0, 0}, {0, 0, 0}, {0, -2, 0}}, 0.4f);
     eng::Image f = frame();
-    EXPECT_TRUE(near(at(f, kCx + 12, kCy - 12), kGreen));  // 17 px out: inside the rounding
-    EXPECT_TRUE(near(at(f, kCx + 18, kCy - 18), kBlack));  // 25 px out: a square corner would cover it
-    EXPECT_TRUE(near(at(f, kCx + 10, kCy + 150), kGreen)); // along the second leg
+    EXPECT_TRUE(near(at(f, kCx + 12, kCy - 12), kGreen));   // 17 px out: inside the rounding
+    EXPECT_TRUE(near(at(f, kCx + 18, kCy - 18), kBlack));   // 25 px out: a square corner would cover it
+    EXPECT_TRUE(near(at(f, kCx + 10, kCy + 150), kGreen));  // along the second leg
 }
 
 TEST_F(LineRendererTest, ALoopClosesAndLocalPointsFollowTheObject) {
@@ -51,8 +51,8 @@ TEST(LineMesh, EveryTriangleIndexesItsOwnVerticesAndDegenerateInputGivesNothing)
     std::vector<int> idx;
     const std::vector<std::vector<eng::Vec2>> shapes = {
         {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
-        {{0, 0}, {1, 0}, {0, 0.01f}},          // a hairpin
-        {{0, 0}, {1, 0}, {1, 0}, {2, 0}},       // a repeated point
+        {{0, 0}, {1, 0}, {0, 0.01f}},      // a hairpin
+        {{0, 0}, {1, 0}, {1, 0}, {2, 0}},  // a repeated point
     };
     for (bool loop : {false, true})
         for (const auto& shape : shapes) {

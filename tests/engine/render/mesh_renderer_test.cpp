@@ -32,8 +32,8 @@ TEST_F(MeshRendererTest, TexturedTrianglesFollowUvsAndTheTransform) {
         float degrees;
         eng::Vec2 red, blue;
     };
-    const Turn turns[] = {{0, {-80, 0}, {80, 0}}, {90, {0, 80}, {0, -80}}, {180, {80, 0}, {-80, 0}},
-                          {270, {0, -80}, {0, 80}}};
+    const Turn turns[] = {
+        {0, {-80, 0}, {80, 0}}, {90, {0, 80}, {0, -80}}, {180, {80, 0}, {-80, 0}}, {270, {0, -80}, {0, 80}}};
     for (const Turn& t : turns) {
         SCOPED_TRACE(t.degrees);
         m->transform()->setLocalEulerZ(t.degrees);

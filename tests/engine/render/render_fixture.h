@@ -33,9 +33,9 @@ inline Rgba at(const eng::Image& image, float x, float y) {
 inline ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance = 3) {
     for (int i = 0; i < 4; ++i)
         if (std::abs(actual[static_cast<std::size_t>(i)] - expected[static_cast<std::size_t>(i)]) > tolerance)
-            return ::testing::AssertionFailure() << "got (" << actual[0] << "," << actual[1] << "," << actual[2] << ","
-                                                 << actual[3] << ") wanted (" << expected[0] << "," << expected[1]
-                                                 << "," << expected[2] << "," << expected[3] << ")";
+            return ::testing::AssertionFailure()
+                   << "got (" << actual[0] << "," << actual[1] << "," << actual[2] << "," << actual[3] << ") wanted ("
+                   << expected[0] << "," << expected[1] << "," << expected[2] << "," << expected[3] << ")";
     return ::testing::AssertionSuccess();
 }
 

@@ -32,10 +32,10 @@ TEST_F(RenderFixture, ASceneOfEveryRenderTypeDraws) {
     tw.loadSceneJson(kScene);
     tw.step();
     eng::Image f = frame();
-    EXPECT_TRUE(near(at(f, kCx - 300, kCy - 500), kRed));            // the dot, sorted over its tinted twin
+    EXPECT_TRUE(near(at(f, kCx - 300, kCy - 500), kRed));                    // the dot, sorted over its tinted twin
     EXPECT_TRUE(near(at(f, kCx - 300 + 40, kCy - 500), {32, 32, 32, 255}));  // 64 px wide: nothing beyond
-    EXPECT_TRUE(near(at(f, kCx, kCy + 400), kBlue));                  // the rope
-    EXPECT_TRUE(near(at(f, kCx + 300, kCy - 320), {255, 255, 0, 255}));  // the patch, scaled to 2 units
+    EXPECT_TRUE(near(at(f, kCx, kCy + 400), kBlue));                         // the rope
+    EXPECT_TRUE(near(at(f, kCx + 300, kCy - 320), {255, 255, 0, 255}));      // the patch, scaled to 2 units
     EXPECT_TRUE(near(at(f, kCx, kCy), {32, 32, 32, 255}));
 }
 

@@ -94,7 +94,8 @@ public:
     QuadLayer(Color color, std::optional<eng::Rect> clip = std::nullopt) : color_(color), clip_(clip) {}
     void drawScreen(eng::RenderBackend& backend) override {
         backend.setClip(clip_);
-        Vertex v[4] = {{{0, 0}, {}, color_}, {{1080, 0}, {}, color_}, {{1080, 1920}, {}, color_}, {{0, 1920}, {}, color_}};
+        Vertex v[4] = {
+            {{0, 0}, {}, color_}, {{1080, 0}, {}, color_}, {{1080, 1920}, {}, color_}, {{0, 1920}, {}, color_}};
         int idx[6] = {0, 1, 2, 0, 2, 3};
         backend.drawTriangles(nullptr, v, 4, idx, 6);
     }
@@ -108,13 +109,13 @@ TEST_F(RenderFixture, ScreenLayersDrawOverTheWorldInTheirOrder) {
     square(kRed, {}, 1000, 1000);
     auto& list = tw.world().require<eng::RenderList>();
     QuadLayer overlay({0, 0, 1, 1}, eng::Rect{0, 0, 540, 1920});  // left half only
-    QuadLayer ui({0, 1, 0, 1}, eng::Rect{0, 0, 1080, 960});        // top half only
+    QuadLayer ui({0, 1, 0, 1}, eng::Rect{0, 0, 1080, 960});       // top half only
     list.addScreenLayer(&overlay, eng::screen_order::Overlay);
     list.addScreenLayer(&ui, eng::screen_order::Ui);
     eng::Image f = frame();
-    EXPECT_TRUE(near(at(f, 270, 480), kBlue));    // both: the overlay is on top
-    EXPECT_TRUE(near(at(f, 810, 480), kGreen));   // the UI alone
-    EXPECT_TRUE(near(at(f, 270, 1440), kBlue));   // the overlay alone
+    EXPECT_TRUE(near(at(f, 270, 480), kBlue));           // both: the overlay is on top
+    EXPECT_TRUE(near(at(f, 810, 480), kGreen));          // the UI alone
+    EXPECT_TRUE(near(at(f, 270, 1440), kBlue));          // the overlay alone
     EXPECT_TRUE(near(at(f, kCx + 30, kCy + 30), kRed));  // the world shows where neither clips in
     list.removeScreenLayer(&overlay);
     list.removeScreenLayer(&ui);
@@ -152,11 +153,11 @@ TEST_P(RenderBlending, PaintOverBackground) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderBlending,
-    ::testing::Values(BlendCase{"HalfWhiteOnBlack", kBlack, {1, 1, 1, 0.5f}, eng::BlendMode::Alpha, {128, 128, 128, 255}},
-                      BlendCase{"OpaqueReplaces", kRed, {0, 0, 1, 1}, eng::BlendMode::Alpha, kBlue},
-                      BlendCase{"AdditiveAdds", kRed, {0, 1, 0, 1}, eng::BlendMode::Additive, {255, 255, 0, 255}},
-                      BlendCase{"AdditiveScalesByAlpha", kBlack, {0, 0, 1, 0.5f}, eng::BlendMode::Additive,
-                                {0, 0, 128, 255}}),
+    ::testing::Values(
+        BlendCase{"HalfWhiteOnBlack", kBlack, {1, 1, 1, 0.5f}, eng::BlendMode::Alpha, {128, 128, 128, 255}},
+        BlendCase{"OpaqueReplaces", kRed, {0, 0, 1, 1}, eng::BlendMode::Alpha, kBlue},
+        BlendCase{"AdditiveAdds", kRed, {0, 1, 0, 1}, eng::BlendMode::Additive, {255, 255, 0, 255}},
+        BlendCase{"AdditiveScalesByAlpha", kBlack, {0, 0, 1, 0.5f}, eng::BlendMode::Additive, {0, 0, 128, 255}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderFixture, AnEditedImageIsUploadedAgainAfterTouch) {

@@ -1,9 +1,10 @@
+#include "engine/scratch/scratch_mask.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "engine/scratch/brush_shape.h"
-#include "engine/scratch/scratch_mask.h"
 
 namespace {
 
@@ -25,15 +26,19 @@ TEST(ScratchMaskTest, RunningFractionEqualsAFullRecountAfterRandomPrints) {
         auto sprite = solidSprite(97, 61);
         for (int y = 0; y < 61; ++y)
             for (int x = 0; x < 97; ++x)
-                if (rng() % 3 == 0) sprite->image->pixel(x, y)[3] = static_cast<std::uint8_t>(rng() % 2 ? 0 : rng() % 256);
+                if (rng() % 3 == 0)
+                    sprite->image->pixel(x, y)[3] = static_cast<std::uint8_t>(rng() % 2 ? 0 : rng() % 256);
         ScratchMask mask;
         ASSERT_TRUE(mask.init(sprite));
         std::uniform_real_distribution<float> x(-20, 117), y(-20, 81);
         for (int i = 0; i < 300; ++i) {
             mask.mode = rng() % 3 == 0 ? ScratchMode::Restore : ScratchMode::Erase;
-            BrushShape print = BrushShape::disc(3 + static_cast<int>(rng() % 30)).resized(4 + rng() % 40, 4 + rng() % 40);
-            if (i % 2) mask.stroke(print, {x(rng), y(rng)}, {x(rng), y(rng)});
-            else mask.stamp(print, {x(rng), y(rng)});
+            BrushShape print =
+                BrushShape::disc(3 + static_cast<int>(rng() % 30)).resized(4 + rng() % 40, 4 + rng() % 40);
+            if (i % 2)
+                mask.stroke(print, {x(rng), y(rng)}, {x(rng), y(rng)});
+            else
+                mask.stamp(print, {x(rng), y(rng)});
             if (i == 100) mask.fillInstantly();
             if (i == 200) mask.clearInstantly();
             ASSERT_EQ(mask.erasedFraction(), mask.recountErasedFraction()) << "after print " << i;

@@ -1,3 +1,5 @@
+#include "engine/scratch/scratch_surface.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
@@ -7,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/data/prefs.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scratch/scratch_surface.h"
 #include "support/test_world.h"
 
 namespace {
@@ -84,8 +85,14 @@ TEST_F(ScratchSurfaceTest, BrushWorksAtTheBrushPointWhileThePointerIsDown) {
 }
 
 TEST_F(ScratchSurfaceTest, EraseModeRaisesProgressAndRestoreModeLowersIt) {
-    struct Case { ScratchMode mode; bool startFilled; float before, after; std::uint8_t visibility; };
-    for (const Case& c : {Case{ScratchMode::Erase, false, 0.0f, 0.01f, 0}, Case{ScratchMode::Restore, true, 1.0f, 0.99f, 255}}) {
+    struct Case {
+        ScratchMode mode;
+        bool startFilled;
+        float before, after;
+        std::uint8_t visibility;
+    };
+    for (const Case& c :
+         {Case{ScratchMode::Erase, false, 0.0f, 0.01f, 0}, Case{ScratchMode::Restore, true, 1.0f, 0.99f, 255}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         auto* s = makeSurface("Case", [&](ScratchSurface& x) {
             x.mode = c.mode;
@@ -184,8 +191,7 @@ TEST_F(ScratchSurfaceTest, BrushScaleAndTheSurfaceScaleSizeThePrint) {
     EXPECT_EQ(surface->currentPrint().height(), 15);
     surface->eraseTexture = nullptr;
     surface->brushScale = {1, 1};
-    EXPECT_EQ(surface->currentPrint().width(),
-              static_cast<int>(ScratchSurface::kDefaultBrushSize * 100 / 2 + 0.5f));
+    EXPECT_EQ(surface->currentPrint().width(), static_cast<int>(ScratchSurface::kDefaultBrushSize * 100 / 2 + 0.5f));
 }
 
 class ScrubSoundTest : public ScratchSurfaceTest {
@@ -196,9 +202,7 @@ protected:
         source->clip = std::make_shared<eng::AudioClip>(std::vector<float>(44100 / 5 * 2, 0.1f));  // 0.2 s
         surface->scrubSound = source;
     }
-    std::size_t plays() {
-        return eng::AudioSystem::current()->recording()->count(eng::AudioRecord::Kind::Play);
-    }
+    std::size_t plays() { return eng::AudioSystem::current()->recording()->count(eng::AudioRecord::Kind::Play); }
     /// Moves the brush half its width a frame along a row, so every frame erases something new.
     void scrubFrames(int frames, float y = 0) {
         for (int i = 0; i < frames; ++i) {
@@ -210,7 +214,11 @@ protected:
 };
 
 TEST_F(ScrubSoundTest, StartsOnlyWhenTheSoundPreferenceIsExactlyOne) {
-    struct Case { const char* name; std::function<void(eng::Prefs&)> set; std::size_t plays; };
+    struct Case {
+        const char* name;
+        std::function<void(eng::Prefs&)> set;
+        std::size_t plays;
+    };
     const Case cases[] = {
         {"missing", [](eng::Prefs& p) { p.DeleteKey("Sound"); }, 0},
         {"zero", [](eng::Prefs& p) { p.SetInt("Sound", 0); }, 0},

@@ -1,7 +1,8 @@
 #include "engine/tween/catmull_rom.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -33,7 +34,10 @@ TEST(CatmullRomTest, PassesThroughEveryPointInOrder) {
 TEST(CatmullRomTest, TravelsAtAnEvenSpeedMeasuredByItsSamples) {
     // A short segment next to a long one: by curve parameter the speed would differ about fivefold.
     const std::vector<Vec3> points = {{0, 0, 0}, {1, 1, 0}, {6, 1, 0}, {7, 3, 0}};
-    struct Case { int samples; float worstRatio; };
+    struct Case {
+        int samples;
+        float worstRatio;
+    };
     for (Case c : {Case{10, 1.3f}, Case{50, 1.05f}}) {
         CatmullRomPath path;
         path.build(points, c.samples);

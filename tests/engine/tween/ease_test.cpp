@@ -1,8 +1,9 @@
 #include "engine/tween/ease.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <numbers>
 
 namespace {
@@ -40,7 +41,11 @@ TEST(EaseTest, OutMirrorsInAndInOutJoinsThemAtTheMiddle) {
 }
 
 TEST(EaseTest, StandardValues) {
-    struct Case { Ease ease; float t; float expected; };
+    struct Case {
+        Ease ease;
+        float t;
+        float expected;
+    };
     const Case cases[] = {
         {Ease::Linear, 0.3f, 0.3f},
         {Ease::OutQuad, 0.5f, 0.75f},

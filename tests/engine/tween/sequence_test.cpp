@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -11,9 +12,9 @@
 namespace {
 
 using namespace eng;
+using testing_support::TestWorld;
 using tween::Coordinate;
 using tween::Space;
-using testing_support::TestWorld;
 
 constexpr float kDt = 1.0f / 64.0f;
 
@@ -49,8 +50,8 @@ TEST_F(SequenceTest, StepsAndCallbacksFollowTheTimeline) {
     EXPECT_EQ(seq.duration(), 1.0f);
     frames(70);
     // Frame n ends at n/64 s.
-    const std::vector<std::string> expected = {"1 A+",  "4 Y",   "8 D+",  "24 D-", "32 A-",
-                                               "32 B+", "32 C+", "40 C-", "48 B-", "64 X", "64 seq"};
+    const std::vector<std::string> expected = {"1 A+",  "4 Y",   "8 D+",  "24 D-", "32 A-", "32 B+",
+                                               "32 C+", "40 C-", "48 B-", "64 X",  "64 seq"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -90,7 +91,12 @@ TEST_F(SequenceTest, AStepReadsItsStartValueWhenItsTurnComes) {
 }
 
 TEST_F(SequenceTest, LoopingSequences) {
-    struct Case { LoopType type; int loops; float end; int callbacks; };
+    struct Case {
+        LoopType type;
+        int loops;
+        float end;
+        int callbacks;
+    };
     for (Case c :
          {Case{LoopType::Restart, 2, 2.0f, 2}, Case{LoopType::Yoyo, 2, 0.0f, 1}, Case{LoopType::Yoyo, 3, 2.0f, 2}}) {
         SCOPED_TRACE(testing::Message() << c.loops << (c.type == LoopType::Yoyo ? " yoyo" : " restart"));
@@ -144,8 +150,10 @@ TEST_F(SequenceTest, KillingOrDestroyingAStepsObjectEndsTheSequenceQuietly) {
             .appendCallback(note("after"))
             .onComplete(note("seq"));
         frames(20);
-        if (destroy) Destroy(second->gameObject());
-        else tween::kill(second);
+        if (destroy)
+            Destroy(second->gameObject());
+        else
+            tween::kill(second);
         frames(40);
         EXPECT_TRUE(journal.empty());
         EXPECT_FALSE(seq.isActive());

@@ -2,6 +2,7 @@
 #include "engine/tween/tween_system.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@
 namespace {
 
 using namespace eng;
+using testing_support::TestWorld;
 using tween::Coordinate;
 using tween::Space;
-using testing_support::TestWorld;
 
 constexpr float kDt = 1.0f / 64.0f;
 
@@ -86,9 +87,16 @@ TEST_F(TweenSystemTest, ScaledTweensStandStillAtTimeScaleZeroUnscaledOnesRun) {
 }
 
 TEST_F(TweenSystemTest, LoopsEndWhereTheirKindSays) {
-    struct Case { int loops; LoopType type; float end; int completions; };
+    struct Case {
+        int loops;
+        LoopType type;
+        float end;
+        int completions;
+    };
     const Case cases[] = {
-        {3, LoopType::Restart, 1.0f, 1}, {2, LoopType::Yoyo, 0.0f, 1}, {3, LoopType::Yoyo, 1.0f, 1},
+        {3, LoopType::Restart, 1.0f, 1},
+        {2, LoopType::Yoyo, 0.0f, 1},
+        {3, LoopType::Yoyo, 1.0f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.loops << (c.type == LoopType::Yoyo ? " yoyo" : " restart"));
@@ -145,7 +153,12 @@ TEST_F(TweenSystemTest, APausedTweenKeepsItsLength) {
     Tween fade = tween::move(t, Coordinate::X, 1.0f, 0.5f, Space::Local).ease(Ease::Linear).onComplete([&] {
         completedAt = frameNo;
     });
-    auto run = [&](int n) { for (int i = 0; i < n; ++i) { ++frameNo; frames(1); } };
+    auto run = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            ++frameNo;
+            frames(1);
+        }
+    };
     run(8);
     fade.pause();
     EXPECT_FALSE(fade.isPlaying());
@@ -159,8 +172,11 @@ TEST_F(TweenSystemTest, APausedTweenKeepsItsLength) {
 TEST_F(TweenSystemTest, RestartGoesBackToTheStartAndPlaysAgain) {
     Transform* t = make("T");
     int starts = 0, completions = 0;
-    Tween move = tween::move(t, Coordinate::X, 1.0f, 0.25f, Space::Local).ease(Ease::Linear).delay(0.125f)
-                     .onStart([&] { ++starts; }).onComplete([&] { ++completions; });
+    Tween move = tween::move(t, Coordinate::X, 1.0f, 0.25f, Space::Local)
+                     .ease(Ease::Linear)
+                     .delay(0.125f)
+                     .onStart([&] { ++starts; })
+                     .onComplete([&] { ++completions; });
     frames(16);
     EXPECT_NEAR(t->localPosition().x, 0.5f, 1e-5f);
     move.restart();
@@ -298,7 +314,7 @@ TEST_F(TweenSystemTest, CallbacksMayKillTweensAndDestroyObjects) {
     Tween tb = tween::move(b, Coordinate::X, 1.0f, 1.0f, Space::Local).onUpdate([&] { ++bUpdates; });
     Tween ta;
     ta = tween::move(a, Coordinate::X, 1.0f, 1.0f, Space::Local).onUpdate([&] {
-        ta.kill();      // its own tween, from inside its callback
+        ta.kill();  // its own tween, from inside its callback
         tb.kill();
         Destroy(a->gameObject());
         tween::move(b, Coordinate::Y, 1.0f, 0.0f, Space::Local);

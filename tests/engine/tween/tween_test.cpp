@@ -1,9 +1,10 @@
 // What each kind of tween changes, and how.
 #include "engine/tween/tween.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -14,9 +15,9 @@
 namespace {
 
 using namespace eng;
+using testing_support::TestWorld;
 using tween::Coordinate;
 using tween::Space;
-using testing_support::TestWorld;
 
 constexpr float kDt = 1.0f / 64.0f;  // exact in binary, so frame times add up exactly
 
@@ -67,7 +68,10 @@ TEST_F(TweenTest, OneAxisMovesLeaveTheOtherAxesToOthers) {
 }
 
 TEST_F(TweenTest, LocalJumpHopsOverTheEasedLineAndLandsOnTheTarget) {
-    struct Case { int jumps; Ease ease; };
+    struct Case {
+        int jumps;
+        Ease ease;
+    };
     for (Case c : {Case{1, Ease::Linear}, Case{3, Ease::Linear}, Case{2, Ease::OutQuad}}) {
         SCOPED_TRACE(testing::Message() << c.jumps << " jumps");
         Transform* t = make("Tool");
@@ -148,7 +152,12 @@ TEST_F(TweenTest, PathOfPlanePointsKeepsTheObjectsDepth) {
 TEST_F(TweenTest, FloatTweenReadsItsStartWhenItStartsPlaying) {
     float v = 0.0f;
     std::vector<float> seen;
-    tween::to([&] { return v; }, [&](float x) { v = x; seen.push_back(x); }, 10.0f, 0.25f)
+    tween::to([&] { return v; },
+              [&](float x) {
+                  v = x;
+                  seen.push_back(x);
+              },
+              10.0f, 0.25f)
         .ease(Ease::Linear)
         .delay(0.25f);
     frames(8);
@@ -167,7 +176,8 @@ TEST_F(TweenTest, BadArgumentsLogAndGiveAnInertHandle) {
     bool called = false;
     Tween a = tween::move(nullptr, {1, 1, 0}, 1.0f).onComplete([&] { called = true; });
     Tween b = tween::path(make("T"), std::span<const Vec3>{}, 1.0f).onComplete([&] { called = true; });
-    Tween c = tween::to(nullptr, [](float) {}, 1.0f, 1.0f);
+    Tween c = tween::to(
+        nullptr, [](float) {}, 1.0f, 1.0f);
     frames(100);
     EXPECT_FALSE(a.isActive() || b.isActive() || c.isActive());
     EXPECT_FALSE(called);

@@ -1,5 +1,7 @@
 // Buttons and the UI pointer layer: the UI takes presses before the world, a click needs a press
 // and a release on the same interactable button, and onClick runs data calls then code listeners.
+#include "engine/ui/button.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include "engine/data/registry.h"
 #include "engine/input/pointer_event.h"
 #include "engine/input/pointer_router.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "ui_test_support.h"
@@ -112,7 +113,7 @@ TEST_F(ButtonTest, TheUiTakesPressesOnItsRaycastTargetsBeforeTheWorld) {
     tap({700, 150});  // a plain image blocks as well
     EXPECT_EQ(world.downs, 0);
 
-    tap({200, 650});  // an image that is not a raycast target
+    tap({200, 650});   // an image that is not a raycast target
     tap({900, 1800});  // empty screen
     EXPECT_EQ(world.downs, 2);
 

@@ -9,7 +9,8 @@ namespace {
 
 using eng::Color;
 
-constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kYellow{1, 1, 0, 1}, kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kYellow{1, 1, 0, 1},
+    kGrey{0.5f, 0.5f, 0.5f, 1};
 
 class CanvasDraw : public ui_test::UiFixture {
 protected:

@@ -1,9 +1,10 @@
 // Automation's button lookup: where to tap a button by name or path, and why it cannot be tapped.
+#include "engine/ui/find_clickable.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/pointer_router.h"
 #include "engine/ui/button.h"
-#include "engine/ui/find_clickable.h"
 #include "ui_test_support.h"
 
 namespace {

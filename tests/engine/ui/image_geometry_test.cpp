@@ -1,9 +1,10 @@
 // Shapes of UI images: fills at their ends and middle for every method and origin, nine-slice
 // frames and aspect fitting.
+#include "engine/ui/image_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/font_library.h"
-#include "engine/ui/image_geometry.h"
 #include "engine/ui/ui_image.h"
 #include "ui_test_support.h"
 
@@ -32,7 +33,8 @@ TEST(ImageFill, EmptyAtZeroAndWholeAtOneForEveryMethodAndOrigin) {
     for (auto method : {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial360})
         for (auto origin : {FillOrigin::Bottom, FillOrigin::Right, FillOrigin::Top, FillOrigin::Left})
             for (bool clockwise : {true, false}) {
-                SCOPED_TRACE(testing::Message() << "method " << int(method) << " origin " << int(origin) << " cw " << clockwise);
+                SCOPED_TRACE(testing::Message()
+                             << "method " << int(method) << " origin " << int(origin) << " cw " << clockwise);
                 EXPECT_TRUE(filled(method, origin, clockwise, 0).empty());
                 EXPECT_TRUE(filled(method, origin, clockwise, -0.5f).empty());
                 auto whole = filled(method, origin, clockwise, 1);
@@ -58,12 +60,20 @@ TEST(ImageFill, PartialFillsCoverTheRightShareOnTheRightSide) {
         {"vertical from the bottom", FillMethod::Vertical, FillOrigin::Bottom, true, 0.5f, kBottom, kTop},
         {"vertical from the top", FillMethod::Vertical, FillOrigin::Top, true, 0.5f, kTop, kBottom},
         {"radial from the bottom, clockwise", FillMethod::Radial360, FillOrigin::Bottom, true, 0.5f, kLeft, kRight},
-        {"radial from the bottom, counter-clockwise", FillMethod::Radial360, FillOrigin::Bottom, false, 0.5f, kRight, kLeft},
+        {"radial from the bottom, counter-clockwise", FillMethod::Radial360, FillOrigin::Bottom, false, 0.5f, kRight,
+         kLeft},
         {"radial from the right, clockwise", FillMethod::Radial360, FillOrigin::Right, true, 0.5f, kBottom, kTop},
         {"radial from the top, clockwise", FillMethod::Radial360, FillOrigin::Top, true, 0.5f, kRight, kLeft},
         {"radial from the left, clockwise", FillMethod::Radial360, FillOrigin::Left, true, 0.5f, kTop, kBottom},
-        {"radial quarter from the bottom", FillMethod::Radial360, FillOrigin::Bottom, true, 0.25f, kBottomLeft, kTopLeft},
-        {"radial three quarters from the bottom", FillMethod::Radial360, FillOrigin::Bottom, true, 0.75f, {450, 250}, kBottomRight},
+        {"radial quarter from the bottom", FillMethod::Radial360, FillOrigin::Bottom, true, 0.25f, kBottomLeft,
+         kTopLeft},
+        {"radial three quarters from the bottom",
+         FillMethod::Radial360,
+         FillOrigin::Bottom,
+         true,
+         0.75f,
+         {450, 250},
+         kBottomRight},
         {"horizontal, a tenth", FillMethod::Horizontal, FillOrigin::Left, true, 0.1f, {110, 300}, {150, 300}},
     };
     for (const auto& c : cases) {
@@ -88,7 +98,8 @@ TEST(ImageFill, BarsCropTheSpriteInsteadOfSquashingIt) {
 
 TEST(ImageSliced, CornersKeepTheirSizeAndTheMiddleStretches) {
     eng::ui::UiMesh m;
-    eng::ui::appendSliced(m, kRect, {0, 0, 1, 1}, {20, 20, 20, 20}, {0.2f, 0.2f, 0.2f, 0.2f}, true, eng::Color::white());
+    eng::ui::appendSliced(m, kRect, {0, 0, 1, 1}, {20, 20, 20, 20}, {0.2f, 0.2f, 0.2f, 0.2f}, true,
+                          eng::Color::white());
     ASSERT_EQ(m.indices.size(), 9u * 6u);
     // The first quad is the top-left corner: 20x20 pixels showing the sprite's corner.
     EXPECT_EQ(m.vertices[0].position, (Vec2{100, 200}));
@@ -97,13 +108,15 @@ TEST(ImageSliced, CornersKeepTheirSizeAndTheMiddleStretches) {
     EXPECT_NEAR(meshArea(m), kWhole, 1e-2f);
 
     eng::ui::UiMesh hollow;
-    eng::ui::appendSliced(hollow, kRect, {0, 0, 1, 1}, {20, 20, 20, 20}, {0.2f, 0.2f, 0.2f, 0.2f}, false, eng::Color::white());
+    eng::ui::appendSliced(hollow, kRect, {0, 0, 1, 1}, {20, 20, 20, 20}, {0.2f, 0.2f, 0.2f, 0.2f}, false,
+                          eng::Color::white());
     EXPECT_EQ(hollow.indices.size(), 8u * 6u);
     EXPECT_FALSE(meshCovers(hollow, {300, 300}));
 
     // Borders wider than the element shrink so the frame still fits.
     eng::ui::UiMesh small;
-    eng::ui::appendSliced(small, {0, 0, 30, 30}, {0, 0, 1, 1}, {20, 20, 20, 20}, {0.2f, 0.2f, 0.2f, 0.2f}, true, eng::Color::white());
+    eng::ui::appendSliced(small, {0, 0, 30, 30}, {0, 0, 1, 1}, {20, 20, 20, 20}, {0.2f, 0.2f, 0.2f, 0.2f}, true,
+                          eng::Color::white());
     EXPECT_EQ(small.vertices[2].position, (Vec2{15, 15}));
     EXPECT_NEAR(meshArea(small), 900.0f, 1e-3f);
 }

@@ -1,10 +1,11 @@
 // Immediate-mode buttons: asked for every frame from code, drawn over everything, true once on the
 // frame their click arrives.
+#include "engine/ui/immediate_gui.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/pointer_router.h"
 #include "engine/ui/find_clickable.h"
-#include "engine/ui/immediate_gui.h"
 #include "ui_test_support.h"
 
 namespace {

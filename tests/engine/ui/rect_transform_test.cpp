@@ -1,8 +1,9 @@
 // Rect layout: anchors, pivot, offsets and size against the parent, and the Transform's scale and
 // rotation on top.
+#include "engine/ui/rect_transform.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/rect_transform.h"
 #include "ui_test_support.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // Text layout with DejaVu Sans (wrapping, alignment, line breaks, best fit), the font catalogue,
 // and the glyph quads a Text draws.
+#include "engine/ui/text.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -7,7 +9,6 @@
 #include "engine/ui/font.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/glyph_atlas.h"
-#include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_system.h"
 #include "ui_test_support.h"
@@ -46,7 +47,8 @@ TEST_F(TextLayoutTest, WrapsAtSpacesToStayInsideTheWidth) {
     EXPECT_FALSE(layout.wordsBroken);
     // Lines step down by the font's line height.
     const float step = font->lineMetrics(o.size).lineHeight();
-    EXPECT_NEAR(layout.glyphs.back().pen.y - layout.glyphs.front().pen.y, step * static_cast<float>(layout.lineWidths.size() - 1), 0.01f);
+    EXPECT_NEAR(layout.glyphs.back().pen.y - layout.glyphs.front().pen.y,
+                step * static_cast<float>(layout.lineWidths.size() - 1), 0.01f);
 
     o.wrap = false;
     auto single = eng::ui::layoutText(*font, text, o);
@@ -121,7 +123,8 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
 }
 
 TEST(Utf8, DecodesMultiByteCharactersAndReplacesBrokenBytes) {
-    EXPECT_EQ(eng::ui::decodeUtf8("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"), (std::u32string{U'a', 0xe9, 0x20ac, 0x1f600}));
+    EXPECT_EQ(eng::ui::decodeUtf8("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"),
+              (std::u32string{U'a', 0xe9, 0x20ac, 0x1f600}));
     EXPECT_EQ(eng::ui::decodeUtf8("x\xff\xc3"), (std::u32string{U'x', 0xfffd, 0xfffd}));
 }
 
@@ -159,8 +162,10 @@ TEST_F(TextComponent, DrawsOneQuadPerGlyphFromTheAtlasAndOutlinesUnderneath) {
     EXPECT_GE(v.position.x, 100.0f);
     EXPECT_GE(v.position.y, 100.0f);
     int covered = 0;
-    for (int y = static_cast<int>(v.uv.y * mesh.image->height()); y < static_cast<int>(mesh.vertices[2].uv.y * mesh.image->height()); ++y)
-        for (int x = static_cast<int>(v.uv.x * mesh.image->width()); x < static_cast<int>(mesh.vertices[2].uv.x * mesh.image->width()); ++x)
+    for (int y = static_cast<int>(v.uv.y * mesh.image->height());
+         y < static_cast<int>(mesh.vertices[2].uv.y * mesh.image->height()); ++y)
+        for (int x = static_cast<int>(v.uv.x * mesh.image->width());
+             x < static_cast<int>(mesh.vertices[2].uv.x * mesh.image->width()); ++x)
             covered += mesh.image->pixel(x, y)[3] > 128;
     EXPECT_GT(covered, 20);
 

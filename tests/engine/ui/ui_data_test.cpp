@@ -21,7 +21,8 @@ TEST(UiData, EnumFieldsReadByNameOrNumber) {
     EXPECT_EQ(barImage->fillMethod, eng::ui::FillMethod::Horizontal);
     EXPECT_EQ(barImage->fillOrigin, eng::ui::FillOrigin::Right);
     EXPECT_FLOAT_EQ(barImage->fillAmount, 0.25f);
-    EXPECT_EQ(tw.world().Find("Canvas/Ring")->GetComponent<eng::ui::UIImage>()->fillMethod, eng::ui::FillMethod::Radial360);
+    EXPECT_EQ(tw.world().Find("Canvas/Ring")->GetComponent<eng::ui::UIImage>()->fillMethod,
+              eng::ui::FillMethod::Radial360);
     auto* label = tw.world().Find("Canvas/Label")->GetComponent<eng::ui::Text>();
     EXPECT_EQ(label->alignment, eng::ui::TextAnchor::MiddleRight);
     EXPECT_EQ(label->text, "00:30");
@@ -32,7 +33,8 @@ TEST(UiData, AnUnknownEnumNameIsALoadErrorListingTheValidOnes) {
     eng::SceneLoader loader(tw.world(), tw.resources(), tw.registry());
     std::string error;
     auto scene = loader.buildSceneFromJson(eng::Json::parse(R"({"version":1,"objects":[{"name":"Bar","components":[
-        {"type":"UIImage","fillMethod":"Diagonal"}]}]})"), "Bad.json", "Bad", -1, &error);
+        {"type":"UIImage","fillMethod":"Diagonal"}]}]})"),
+                                           "Bad.json", "Bad", -1, &error);
     EXPECT_FALSE(scene);
     EXPECT_NE(error.find("fillMethod"), std::string::npos) << error;
     EXPECT_NE(error.find("expected one of Horizontal, Vertical, Radial360"), std::string::npos) << error;

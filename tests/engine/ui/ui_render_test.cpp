@@ -63,7 +63,9 @@ TEST_F(UiRender, SlicedImagesMeetWithoutSeams) {
     auto sprite = std::make_shared<eng::Sprite>(picture);
     std::copy(std::begin(kBorder), std::end(kBorder), sprite->border);
 
-    const eng::Rect places[] = {{101.3f, 203.7f, 613.4f, 157.9f}, {80, 600, 301, 123}, {57.5f, 1100.25f, 777.7f, 95.5f},
+    const eng::Rect places[] = {{101.3f, 203.7f, 613.4f, 157.9f},
+                                {80, 600, 301, 123},
+                                {57.5f, 1100.25f, 777.7f, 95.5f},
                                 {333.9f, 1400.1f, 90.3f, 333.3f}};
     // A full-size target, so the frame read back is the one drawn, pixel for pixel.
     renderer.setBackend(std::make_unique<eng::OffscreenBackend>(1080, 1920));
@@ -111,8 +113,7 @@ TEST_F(UiRender, TextIsDrawnInItsRectangle) {
     eng::Image f = frame();
     int lit = 0, litOutside = 0;
     for (int y = 0; y < f.height(); ++y)
-        for (int x = 0; x < f.width(); ++x)
-            (y < f.height() * 400 / 1920 ? lit : litOutside) += f.pixel(x, y)[0] > 128;
+        for (int x = 0; x < f.width(); ++x) (y < f.height() * 400 / 1920 ? lit : litOutside) += f.pixel(x, y)[0] > 128;
     EXPECT_GT(lit, 2000);
     EXPECT_EQ(litOutside, 0);
 }

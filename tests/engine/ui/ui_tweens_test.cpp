@@ -1,9 +1,10 @@
 // UI tweens drive the element's values and end with its object.
+#include "engine/ui/ui_tweens.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_tweens.h"
 #include "ui_test_support.h"
 
 namespace {

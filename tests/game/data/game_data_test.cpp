@@ -1,8 +1,9 @@
+#include "game/data/game_data.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/data/prefs.h"
-#include "game/data/game_data.h"
 #include "support/test_world.h"
 
 using glowcare::GameData;
@@ -20,7 +21,8 @@ protected:
 std::string firstRunText() {
     std::string levels;
     for (int i = 0; i < 35; ++i)
-        levels += std::string(i ? "," : "") + "{\"IsUnlocked\":" + (i == 0 ? "true" : "false") + ",\"IsCompleted\":false}";
+        levels +=
+            std::string(i ? "," : "") + "{\"IsUnlocked\":" + (i == 0 ? "true" : "false") + ",\"IsCompleted\":false}";
     return "{\"Coins\":25,\"SelectedMode\":0,\"ActiveLevel\":1,\"SelectedLevel\":0,\"UnlockedLevels\":1,\"Levels\":[" +
            levels + "],\"LevelIndex\":0,\"LevelToDisplay\":1,\"GameMaxLevels\":35}";
 }
@@ -34,12 +36,14 @@ TEST_F(GameDataTest, FirstAccessWritesTheDefaultRecordExactly) {
 }
 
 TEST_F(GameDataTest, ProgressRule) {
-    struct Case { int selected, unlocked, wantSelected, wantUnlocked, wantLevelIndex; };
+    struct Case {
+        int selected, unlocked, wantSelected, wantUnlocked, wantLevelIndex;
+    };
     const Case cases[] = {
-        {2, 5, 3, 5, 4},     // replaying an older level unlocks nothing
-        {4, 5, 5, 6, 5},     // the newest unlocked level unlocks one more
+        {2, 5, 3, 5, 4},  // replaying an older level unlocks nothing
+        {4, 5, 5, 6, 5},  // the newest unlocked level unlocks one more
         {0, 1, 1, 2, 1},
-        {34, 35, 0, 36, 34}, // after the last level: wrap, then the next read clamps
+        {34, 35, 0, 36, 34},  // after the last level: wrap, then the next read clamps
     };
     for (auto& c : cases) {
         GameData d;
@@ -66,8 +70,9 @@ TEST_F(GameDataTest, ResetKeepsCoinsAndSaves) {
 }
 
 TEST_F(GameDataTest, LoadsAnOlderTextAndKeepsThirtyFiveLevels) {
-    tw.prefs().SetString("GameData_PrefsKey",
-                         R"({"Coins":70,"SelectedMode":1,"MaxLevels":20,"ActiveLevel":3,"SelectedLevel":2,"UnlockedLevels":3})");
+    tw.prefs().SetString(
+        "GameData_PrefsKey",
+        R"({"Coins":70,"SelectedMode":1,"MaxLevels":20,"ActiveLevel":3,"SelectedLevel":2,"UnlockedLevels":3})");
     GameData& d = GameData::Instance();
     EXPECT_EQ(d.Coins, 70);
     EXPECT_EQ(d.SelectedMode, glowcare::GameModes::Sorting);

@@ -1,9 +1,10 @@
 // Granting the ad-free period: the SDK preference, the banner and medium rectangle hidden, and the
 // two analytics events.
+#include "game/level/ad_constants.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/data/prefs.h"
-#include "game/level/ad_constants.h"
 #include "support/sdk_fixture.h"
 #include "support/shell_fixture.h"
 

@@ -1,11 +1,12 @@
 // The coin fly effect: how many coins a burst shows and when, the arc to the target, one coin sound
 // per landing, and a pool that grows when bursts overlap.
+#include "game/level/coins_animation.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/recording_backend.h"
 #include "engine/data/prefs.h"
-#include "game/level/coins_animation.h"
 #include "game/shell/audio_manager.h"
 #include "support/test_wav.h"
 #include "support/test_world.h"
@@ -29,8 +30,9 @@ constexpr const char* kScene = R"({"version":1,"objects":[
 class CoinsAnimationTest : public ::testing::Test {
 protected:
     CoinsAnimationTest() {
-        tw.writeContent("templates/ui/test_coin.json",
-                        R"({"version":1,"root":{"name":"Coin","components":[{"type":"RectTransform","sizeDelta":[64,64]},{"type":"UIImage"}]}})");
+        tw.writeContent(
+            "templates/ui/test_coin.json",
+            R"({"version":1,"root":{"name":"Coin","components":[{"type":"RectTransform","sizeDelta":[64,64]},{"type":"UIImage"}]}})");
         tw.writeContent("sounds/coin.wav", testing_support::makeLevelWav(0.1f));
         tw.loadSceneJson(kScene);
         tw.prefs().SetInt("Sound", 1);
@@ -38,14 +40,19 @@ protected:
         coins = tw.world().Find("Canvas/CoinFly")->GetComponent<CoinsAnimation>();
     }
     int flying() const { return static_cast<int>(coins->createdCount() - coins->pool.size()); }
-    std::size_t coinSounds() const { return eng::AudioSystem::current()->recording()->count(eng::AudioRecord::Kind::OneShot, "sounds/coin"); }
+    std::size_t coinSounds() const {
+        return eng::AudioSystem::current()->recording()->count(eng::AudioRecord::Kind::OneShot, "sounds/coin");
+    }
 
     TestWorld tw;
     CoinsAnimation* coins = nullptr;
 };
 
 TEST_F(CoinsAnimationTest, ABurstShowsAtMostTenCoinsOneEveryIntervalWithASoundEach) {
-    struct Case { int reward; int shown; };
+    struct Case {
+        int reward;
+        int shown;
+    };
     for (Case c : {Case{3, 3}, Case{15, 10}}) {
         SCOPED_TRACE(c.reward);
         const std::size_t soundsBefore = coinSounds();
@@ -94,7 +101,8 @@ TEST_F(CoinsAnimationTest, OverlappingBurstsMakeMoreCoinsAndTheyAllJoinThePool) 
     EXPECT_EQ(flying(), 0);
     EXPECT_EQ(coins->pool.size(), 30u);
     for (eng::GameObject* coin : coins->pool)
-        EXPECT_EQ(coin->transform()->parent(), coins->mainCanvas->transform()) << "pooled and extra coins share the canvas";
+        EXPECT_EQ(coin->transform()->parent(), coins->mainCanvas->transform())
+            << "pooled and extra coins share the canvas";
 }
 
 }  // namespace

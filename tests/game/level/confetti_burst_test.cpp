@@ -1,9 +1,10 @@
 // Win confetti on the UI: a burst of pieces that fly out of their rectangle, fall and are gone.
+#include "game/level/confetti_burst.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/font_library.h"
 #include "engine/ui/ui_mesh.h"
-#include "game/level/confetti_burst.h"
 #include "support/test_world.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // The ad-free offer's threshold from the GameAnalytics remote values: read once they are ready,
 // and kept when the value is not a whole number.
+#include "game/level/ga_remote_config.h"
+
 #include <gtest/gtest.h>
 
 #include "game/level/ad_constants.h"
-#include "game/level/ga_remote_config.h"
 #include "monetization/sdk/outside_services.h"
 #include "support/sdk_fixture.h"
 

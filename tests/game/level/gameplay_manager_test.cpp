@@ -1,9 +1,10 @@
 // Level setup: which template is built, its zoom and its countdown.
+#include "game/level/gameplay_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/data/scene_manager.h"
 #include "engine/render/camera.h"
-#include "game/level/gameplay_manager.h"
 #include "game/level/ui_manager.h"
 #include "support/level_fixture.h"
 
@@ -51,7 +52,8 @@ TEST_F(GameplayManagerTest, AStaleIndexIsClampedIntoTheModesList) {
     play(taskLevel(1, 70), GameModes::Sorting, 0);
     data().SelectedLevel = 20;
     gameplay().InitializeLevel();
-    EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "level index 20 is outside the Sorting list of 1; playing level 0"));
+    EXPECT_TRUE(
+        log.contains(eng::LogLevel::Warning, "level index 20 is outside the Sorting list of 1; playing level 0"));
     EXPECT_EQ(data().SelectedLevel, 0);
     ASSERT_NE(gameplay().CurrentLevel, nullptr);
     EXPECT_FLOAT_EQ(gameplay().levelTimer, 70);

@@ -1,15 +1,16 @@
 // The menu's native ad slot: its own AdMob registry 1 s after the menu starts, ads laid out in the
 // menu canvas, and nothing left behind for a later menu when this one goes; in the real menu the
 // ad leaves the play button and the level grid tappable.
+#include "game/level/immersive_native_ad.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/core/scene.h"
 #include "engine/data/scene_manager.h"
-#include "engine/ui/find_clickable.h"
 #include "engine/ui/canvas.h"
-#include "game/level/immersive_native_ad.h"
+#include "engine/ui/find_clickable.h"
 #include "game/shell/main_menu_handler.h"
 #include "monetization/ads/ad_units.h"
 #include "monetization/sdk/monetization_preferences.h"

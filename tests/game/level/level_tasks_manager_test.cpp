@@ -1,11 +1,12 @@
 // The task sequence: one active task at a time, the 0.5 s ready window, the single ad break past
 // half of the tasks, and the 3 s finale with the countdown stopped.
+#include "game/level/level_tasks_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "game/level/ad_constants.h"
-#include "game/level/level_tasks_manager.h"
 #include "game/level/ui_manager.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/outside_services.h"
@@ -73,7 +74,8 @@ TEST_F(LevelTasksManagerTest, TheAdBreakWaitsForItsThresholdAndTheAdFreePeriod) 
         bool adFree;
         bool asked;
     };
-    const Case cases[] = {{"below the threshold", 5, false, false}, {"at the threshold", 6, false, true}, {"ad-free", 9, true, false}};
+    const Case cases[] = {
+        {"below the threshold", 5, false, false}, {"at the threshold", 6, false, true}, {"ad-free", 9, true, false}};
     for (const Case& c : cases) {
         data().UnlockedLevels = c.unlocked;
         ov::MonetizationPreferences::AdsRemovedForSession.Set(c.adFree);
@@ -171,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, FetchGAValuesTest,
     testing::Values(GaCase{"both values", {{"DoubleAd", "3"}, {"AdPriority", "Interstitial"}}, 3, "Interstitial"},
                     GaCase{"defaults", {}, 6, "Collapsible"},
-                    GaCase{"not a whole number", {{"DoubleAd", "often"}, {"AdPriority", "Interstitial"}}, 9, "Banner"}));
+                    GaCase{
+                        "not a whole number", {{"DoubleAd", "often"}, {"AdPriority", "Interstitial"}}, 9, "Banner"}));
 
 }  // namespace

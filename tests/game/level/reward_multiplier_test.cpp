@@ -1,12 +1,13 @@
 // The win screen's multiplier bar: the pointer's animation sweeps the zones 2, 3, 5, 3, 2 and each
 // zone reports its value; the label follows, and the value under the pointer is what gets paid.
+#include "game/level/reward_multiplier.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/ui/rect_transform.h"
 #include "game/level/level_tasks_manager.h"
-#include "game/level/reward_multiplier.h"
 #include "game/level/ui_manager.h"
 #include "support/level_fixture.h"
 
@@ -54,7 +55,8 @@ TEST_F(RewardMultiplierTest, ThePointerSweepsTheZonesAndTheLabelFollows) {
         maxX = std::max(maxX, x);
         const int value = hud().rewardMultiplier->currentMultiplier;
         values.insert(value);
-        const bool nearBorder = std::abs(x - 164) < 12 || std::abs(x - 298) < 12 || std::abs(x - 422) < 12 || std::abs(x - 556) < 12;
+        const bool nearBorder =
+            std::abs(x - 164) < 12 || std::abs(x - 298) < 12 || std::abs(x - 422) < 12 || std::abs(x - 556) < 12;
         if (!nearBorder) {
             EXPECT_EQ(value, zoneAt(x)) << "arrow at " << x;
         }
@@ -73,9 +75,12 @@ TEST_F(RewardMultiplierTest, TheValueUnderThePointerWhenTheRewardArrivesIsPaid) 
     ASSERT_EQ(hud().rewardMultiplier->currentMultiplier, 5);
     ads->earn();
     EXPECT_EQ(data().Coins, 100);
-    const float stopped = hud().rewardMultiplier->transform()->Find("Arrow")->GetComponent<eng::ui::RectTransform>()->anchoredPosition.x;
+    const float stopped =
+        hud().rewardMultiplier->transform()->Find("Arrow")->GetComponent<eng::ui::RectTransform>()->anchoredPosition.x;
     tw.run(1);
-    EXPECT_FLOAT_EQ(hud().rewardMultiplier->transform()->Find("Arrow")->GetComponent<eng::ui::RectTransform>()->anchoredPosition.x, stopped);
+    EXPECT_FLOAT_EQ(
+        hud().rewardMultiplier->transform()->Find("Arrow")->GetComponent<eng::ui::RectTransform>()->anchoredPosition.x,
+        stopped);
     EXPECT_EQ(hud().rewardMultiplier->currentMultiplier, 5);
 }
 

@@ -1,8 +1,9 @@
 // The scene singleton slot: taken on wake, refilled by lookup, and never left pointing at a
 // destroyed instance.
+#include "game/level/singleton_x.h"
+
 #include <gtest/gtest.h>
 
-#include "game/level/singleton_x.h"
 #include "support/test_world.h"
 
 namespace {

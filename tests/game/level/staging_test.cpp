@@ -31,7 +31,8 @@ protected:
         tw.loadSceneJson(R"({"version": 1, "objects": [
             {"name": "Camera", "components": [{"type": "Camera"}]},
             {"id": "level", "name": "Level", "components": [{"type": "LevelTasksManager", "AllTasks": ["#task"]}],
-             "children": [)" + task + (extra.empty() ? "" : ", " + extra) + "]}]}");
+             "children": [)" +
+                         task + (extra.empty() ? "" : ", " + extra) + "]}]}");
         tw.step();
     }
     testing_support::TestWorld tw;
@@ -78,9 +79,10 @@ TEST_F(StagingTest, LevelEndingShowsTheChosenLookThenReports) {
 }
 
 TEST_F(StagingTest, GenieLampResetsItsSurfacesAndReports) {
-    level(R"({"id": "task", "name": "Lamp", "components": [{"type": "GenieLamp", "tasksManager": "#level",
+    level(
+        R"({"id": "task", "name": "Lamp", "components": [{"type": "GenieLamp", "tasksManager": "#level",
                "scratchCards": ["#dirt"], "animDuration": 1.2}]})",
-          R"({"id": "dirt", "name": "Dirt", "components": [{"type": "SpriteRenderer", "sprite": "art/overlays/dirt_nose"},
+        R"({"id": "dirt", "name": "Dirt", "components": [{"type": "SpriteRenderer", "sprite": "art/overlays/dirt_nose"},
                {"type": "ScratchSurface"}]})");
     auto* dirt = find("Level/Dirt")->GetComponent<eng::ScratchSurface>();
     dirt->fillInstantly();
@@ -95,9 +97,10 @@ TEST_F(StagingTest, GenieLampResetsItsSurfacesAndReports) {
 }
 
 TEST_F(StagingTest, FinalLookFadesTheNewFaceInAndReports) {
-    level(R"({"id": "task", "name": "Look", "components": [{"type": "FinalLook", "taskManager": "#level",
+    level(
+        R"({"id": "task", "name": "Look", "components": [{"type": "FinalLook", "taskManager": "#level",
                "smileyFace": "#smile", "oldBeard": "#oldBeard", "oldPoney": "#oldPoney", "newBeard": "#newBeard", "newPoney": "#newPoney"}]})",
-          R"({"id": "smile", "name": "Smile", "active": false, "components": [{"type": "SpriteRenderer", "color": [1, 1, 1, 0]}]},
+        R"({"id": "smile", "name": "Smile", "active": false, "components": [{"type": "SpriteRenderer", "color": [1, 1, 1, 0]}]},
              {"id": "oldBeard", "name": "OldBeard", "components": [{"type": "SpriteRenderer"}]},
              {"id": "oldPoney", "name": "OldPoney", "components": [{"type": "SpriteRenderer"}]},
              {"id": "newBeard", "name": "NewBeard", "components": [{"type": "SpriteRenderer", "color": [1, 1, 1, 0]}]},
@@ -127,7 +130,8 @@ TEST_F(StagingTest, SparklesNeverRepeatAndCopeWithTooFewImages) {
         }
         log.clear();
         tw.loadSceneJson(R"({"version": 1, "objects": [{"name": "Canvas", "components": [{"type": "Canvas"},
-            {"type": "Sparkles", "sparkles": [)" + list + "]}], \"children\": [" + children + "]}]}");
+            {"type": "Sparkles", "sparkles": [)" +
+                         list + "]}], \"children\": [" + children + "]}]}");
         tw.step();
         std::vector<bool> was(static_cast<std::size_t>(c.images), false);
         std::vector<int> shown;  // each image as it appears

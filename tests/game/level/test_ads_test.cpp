@@ -1,8 +1,9 @@
 // The developer ad panel: its rewarded button counts only ads watched to the end, on its label.
+#include "game/level/test_ads.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.h"
-#include "game/level/test_ads.h"
 #include "monetization/sdk/monetization_services.h"
 #include "support/ads_fixture.h"
 

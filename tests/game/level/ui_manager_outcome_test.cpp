@@ -61,7 +61,8 @@ TEST_F(UIManagerOutcomeTest, TheWinSequenceShowsBeforeAfterConfettiThenTheWinScr
     tw.run(2.0f);
     EXPECT_TRUE(active(hud().WinScreen));
     EXPECT_FALSE(active(hud().beforeAfterPanel));
-    EXPECT_EQ(ads->sinceMark(), (std::vector<std::string>{"DestroyBanner", "ShowBanner", "ShowMRec"})) << "the banner refreshes as the screen opens";
+    EXPECT_EQ(ads->sinceMark(), (std::vector<std::string>{"DestroyBanner", "ShowBanner", "ShowMRec"}))
+        << "the banner refreshes as the screen opens";
     EXPECT_EQ(recorded("GameAnalytics", "NewProgressionEvent").back()["status"], "Complete");
     EXPECT_EQ(data().UnlockedLevels, 2) << "nothing is booked at the win";
 
@@ -149,8 +150,10 @@ TEST_F(UIManagerOutcomeTest, AnAdUnlockedOrSortingLevelUnlocksNothing) {
     for (const Case& c : cases) {
         AdConstants::rewardedLevel = c.rewardedLevel;
         winLevel(6, 4, c.mode);
-        if (c.byMenu) hud().LoadMainMenu(true);
-        else hud().LoadNextLevel();
+        if (c.byMenu)
+            hud().LoadMainMenu(true);
+        else
+            hud().LoadNextLevel();
         EXPECT_EQ(data().UnlockedLevels, 4) << c.what;
         EXPECT_EQ(data().SelectedLevel, c.selectedAfter) << c.what;
         EXPECT_EQ(AdConstants::rewardedLevel, c.rewardedLevel && c.byMenu) << c.what;
@@ -181,8 +184,10 @@ TEST_F(UIManagerOutcomeTest, LeavingAnUnfinishedLevelBooksAndPaysNothing) {
         play(taskLevel(1), GameModes::Skincare, c.unlocked - 1);
         hud().OnLevelFail();
         ads->mark();
-        if (c.byMenu) hud().LoadMainMenu(false);
-        else hud().RetryLevel();
+        if (c.byMenu)
+            hud().LoadMainMenu(false);
+        else
+            hud().RetryLevel();
         EXPECT_EQ(data().Coins, 100) << c.what;
         EXPECT_EQ(data().UnlockedLevels, c.unlocked) << c.what;
         EXPECT_EQ(data().SelectedLevel, c.unlocked - 1) << c.what;
@@ -268,7 +273,8 @@ TEST_F(UIManagerOutcomeTest, FailingShowsTheFailPanelAndBooksNothing) {
     hud().OnLevelFail();
     EXPECT_TRUE(active(hud().Fail));
     EXPECT_EQ(data().toJson(), before);
-    EXPECT_EQ(ads->sinceMark(), (std::vector<std::string>{"DestroyBanner", "ShowBanner"})) << "the banner refreshes as the panel opens";
+    EXPECT_EQ(ads->sinceMark(), (std::vector<std::string>{"DestroyBanner", "ShowBanner"}))
+        << "the banner refreshes as the panel opens";
 }
 
 TEST_F(UIManagerOutcomeTest, ThePerLevelOfferCompletesTheLevelForAnEarnedAd) {
@@ -288,7 +294,8 @@ TEST_F(UIManagerOutcomeTest, BannerRefreshesOnTheEndScreens) {
     ads->mark();
     hud().ShowBanner();
     hud().ShowCollapsible();
-    EXPECT_EQ(ads->sinceMark(), (std::vector<std::string>{"DestroyBanner", "ShowBanner", "DestroyBanner", "ShowBanner"}));
+    EXPECT_EQ(ads->sinceMark(),
+              (std::vector<std::string>{"DestroyBanner", "ShowBanner", "DestroyBanner", "ShowBanner"}));
     ov::MonetizationServices::Remote::AddOrUpdateValue("ShowCollapsibleOnGameEnd", false);
     ads->mark();
     hud().ShowCollapsible();

@@ -1,16 +1,17 @@
 // The HUD around a running level: countdown and time-out, revive, pause, settings switches, hints,
 // skip, the ad break and the rate-us panel.
+#include "game/level/ui_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "engine/data/prefs.h"
 #include "engine/data/scene_manager.h"
 #include "engine/physics/collider2d.h"
-#include "engine/ui/find_clickable.h"
 #include "engine/platform/haptics.h"
+#include "engine/ui/find_clickable.h"
 #include "game/level/ad_constants.h"
 #include "game/level/level_tasks_manager.h"
-#include "game/level/ui_manager.h"
 #include "support/level_fixture.h"
 
 namespace {
@@ -23,8 +24,10 @@ class UIManagerTest : public testing_support::LevelFixture {
 protected:
     /// A level whose one task is a tap target with a collider.
     void playTapLevel(float levelTime = 90, GameModes mode = GameModes::Skincare, int level = 0) {
-        tw.writeContent("templates/test/tap.json", R"({"version": 1, "root": {"id": "level", "name": "TapLevel", "components": [
-            {"type": "LevelManager", "levelTime": )" + std::to_string(levelTime) + R"(},
+        tw.writeContent("templates/test/tap.json",
+                        R"({"version": 1, "root": {"id": "level", "name": "TapLevel", "components": [
+            {"type": "LevelManager", "levelTime": )" +
+                            std::to_string(levelTime) + R"(},
             {"type": "LevelTasksManager", "AllTasks": ["#tap"]}], "children": [
             {"id": "tap", "name": "Tap", "components": [{"type": "BoxCollider2D", "size": [1, 1]},
                                                        {"type": "TapTask", "tasksManager": "#level"}]}]}})");
@@ -47,7 +50,7 @@ protected:
 };
 
 TEST_F(UIManagerTest, TheLabelShowsMinutesAndSeconds) {
-    const std::pair<float, const char*> cases[] = {{0, "00:00"}, {0.3f, "00:00"}, {59.9f, "00:59"}, {60, "01:00"},
+    const std::pair<float, const char*> cases[] = {{0, "00:00"},   {0.3f, "00:00"},    {59.9f, "00:59"}, {60, "01:00"},
                                                    {150, "02:30"}, {3599.5f, "59:59"}, {-2, "00:00"}};
     for (auto [seconds, label] : cases) EXPECT_EQ(UIManager::formatTime(seconds), label) << seconds;
 }
@@ -217,7 +220,8 @@ TEST_F(UIManagerTest, TheAdBreakCountsDownAndEndsByThePriority) {
         EXPECT_TRUE(collidersEnabled()) << c.priority;
         auto calls = ads->sinceMark();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "DestroyBanner"), c.bannerReloads) << c.priority;
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowInterstitial:InLevelAd"), c.interstitial ? 1 : 0) << c.priority;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowInterstitial:InLevelAd"), c.interstitial ? 1 : 0)
+            << c.priority;
         EXPECT_NEAR(hud().countdownTime, countdown - 3, 0.05f) << "the countdown keeps running";
     }
 }

@@ -1,11 +1,12 @@
 // The application-not-responding watchdog: a heartbeat keeps it quiet, a stall is reported once,
 // a suspended application is never reported, and its thread notices a real stall and stops cleanly.
+#include "game/shell/anr_watchdog.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "engine/core/log.h"
-#include "game/shell/anr_watchdog.h"
 
 namespace {
 
@@ -18,7 +19,12 @@ TEST(AnrWatchdogTest, ReportsEachStallOnceAndNeverWhileSuspended) {
     const auto t0 = AnrWatchdog::Clock::now();
     dog.check(t0);
 
-    struct Step { std::chrono::milliseconds at; bool beat; bool suspended; bool reports; };
+    struct Step {
+        std::chrono::milliseconds at;
+        bool beat;
+        bool suspended;
+        bool reports;
+    };
     const Step steps[] = {
         {3000ms, true, false, false},    // advancing
         {7900ms, false, false, false},   // 4.9 s without a beat
@@ -36,7 +42,8 @@ TEST(AnrWatchdogTest, ReportsEachStallOnceAndNeverWhileSuspended) {
         EXPECT_EQ(dog.check(t0 + s.at), s.reports);
     }
     EXPECT_EQ(dog.stallCount(), 2);
-    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "application not responding: the main loop has not advanced for 5.1 s"));
+    EXPECT_TRUE(
+        log.contains(eng::LogLevel::Error, "application not responding: the main loop has not advanced for 5.1 s"));
     EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "responding again after 6.5 s"));
 }
 

@@ -1,12 +1,13 @@
 // The audio manager: clip rotation, the "Sound" switch, PlaySFX replacing versus one-shots
 // overlapping, music fades, and a second manager giving way to the first.
+#include "game/shell/audio_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/recording_backend.h"
 #include "engine/core/log.h"
 #include "engine/data/prefs.h"
-#include "game/shell/audio_manager.h"
 #include "support/test_wav.h"
 #include "support/test_world.h"
 
@@ -30,7 +31,8 @@ constexpr const char* kScene = R"({"version":1,"objects":[
 class AudioManagerTest : public ::testing::Test {
 protected:
     AudioManagerTest() {
-        for (const char* name : {"a", "b", "c"}) tw.writeContent(std::string("sounds/") + name + ".wav", testing_support::makeLevelWav(0.5f));
+        for (const char* name : {"a", "b", "c"})
+            tw.writeContent(std::string("sounds/") + name + ".wav", testing_support::makeLevelWav(0.5f));
         tw.writeContent("sounds/long.wav", testing_support::makeLevelWav(3.0f));
         tw.loadSceneJson(kScene);
         tw.step();
@@ -70,11 +72,16 @@ TEST_F(AudioManagerTest, ClipsRotateStartingFromTheSecondAndASingleClipAlwaysPla
 }
 
 TEST_F(AudioManagerTest, EffectsPlayOnlyWhileSoundIsStoredAsOne) {
-    struct Case { int stored; bool plays; };  // -1: never written
+    struct Case {
+        int stored;
+        bool plays;
+    };  // -1: never written
     for (Case c : {Case{-1, false}, Case{0, false}, Case{2, false}, Case{1, true}}) {
         SCOPED_TRACE(c.stored);
-        if (c.stored < 0) tw.prefs().DeleteKey("Sound");
-        else tw.prefs().SetInt("Sound", c.stored);
+        if (c.stored < 0)
+            tw.prefs().DeleteKey("Sound");
+        else
+            tw.prefs().SetInt("Sound", c.stored);
         recording->clearRecords();
         audio->PlaySFXOneShot(ClipType::UIClick);
         audio->PlaySFX(ClipType::waterSuck);

@@ -1,6 +1,5 @@
 // The built game run on the first-launch automation script from an empty data directory.
 #include <gtest/gtest.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 

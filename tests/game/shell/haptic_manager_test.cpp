@@ -1,8 +1,9 @@
+#include "game/shell/haptic_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/data/prefs.h"
 #include "engine/platform/haptics.h"
-#include "game/shell/haptic_manager.h"
 #include "support/test_world.h"
 
 using glowcare::HapticManager;
@@ -19,8 +20,10 @@ TEST(HapticManagerTest, PlaysOnlyWhenTheSwitchIsOneAndKeepsTheFirstInstance) {
 
     auto& recorded = tw.world().require<eng::Haptics>().recorded();
     for (int stored : {-1, 0, 2}) {
-        if (stored < 0) tw.prefs().DeleteKey("Haptic");
-        else tw.prefs().SetInt("Haptic", stored);
+        if (stored < 0)
+            tw.prefs().DeleteKey("Haptic");
+        else
+            tw.prefs().SetInt("Haptic", stored);
         HapticManager::Instance()->PlaySoftHaptics();
         HapticManager::Instance()->PlaySuccesHaptics();
     }

@@ -1,5 +1,7 @@
 // The loading screen: a bar driven by game time alone, the new scene held back until the bar is full,
 // the medium-rectangle rule, and a scene that fails to load.
+#include "game/shell/loading_handler.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -7,7 +9,6 @@
 #include "engine/tween/tween.h"
 #include "game/data/game_data.h"
 #include "game/level/ad_constants.h"
-#include "game/shell/loading_handler.h"
 #include "monetization/sdk/monetization_services.h"
 #include "support/shell_fixture.h"
 #include "support/test_world.h"
@@ -46,9 +47,13 @@ struct Screen {
 };
 
 TEST(LoadingHandlerTest, TheBarFillsInFiveSecondsOfGameTimeAndOnlyThenTheSceneSwitches) {
-    struct Case { float timeScale; bool marker; };
+    struct Case {
+        float timeScale;
+        bool marker;
+    };
     for (Case c : {Case{1, true}, Case{1, false}, Case{0, true}}) {
-        SCOPED_TRACE(testing::Message() << "time scale " << c.timeScale << (c.marker ? " with" : " without") << " marker");
+        SCOPED_TRACE(testing::Message() << "time scale " << c.timeScale << (c.marker ? " with" : " without")
+                                        << " marker");
         ShellState state;
         Screen s(c.marker);
         eng::Time::setTimeScale(c.timeScale);
@@ -84,7 +89,10 @@ TEST(LoadingHandlerTest, TheBarFillsInFiveSecondsOfGameTimeAndOnlyThenTheSceneSw
 }
 
 TEST(LoadingHandlerTest, ShowsTheMediumRectangleOnlyPastTheRemoteLevelCount) {
-    struct Case { int unlocked; bool mrec; };
+    struct Case {
+        int unlocked;
+        bool mrec;
+    };
     for (Case c : {Case{1, false}, Case{2, false}, Case{3, true}}) {
         SCOPED_TRACE(testing::Message() << c.unlocked << " unlocked");
         ShellState state;

@@ -1,6 +1,8 @@
 // The main menu as the "Main" scene builds it: the lock display and counter, the mode switch and
 // its "new" marker, the ad-free offer's counter shared with the level screens, playing a locked
 // level once for an ad, the settings switches and the swapped first level.
+#include "game/shell/main_menu_handler.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -9,7 +11,6 @@
 #include "engine/ui/find_clickable.h"
 #include "game/data/game_data.h"
 #include "game/level/ad_constants.h"
-#include "game/shell/main_menu_handler.h"
 #include "support/shell_fixture.h"
 #include "support/test_world.h"
 
@@ -53,13 +54,18 @@ protected:
 };
 
 TEST_F(MainMenuTest, LocksEveryLevelPastTheNewestUnlockedOneAndCountsThem) {
-    struct Case { int unlocked; int open; const char* counter; };
+    struct Case {
+        int unlocked;
+        int open;
+        const char* counter;
+    };
     for (Case c : {Case{1, 1, "1/35"}, Case{3, 3, "3/35"}, Case{35, 35, "35/35"}, Case{36, 35, "35/35"}}) {
         SCOPED_TRACE(c.unlocked);
         visit(c.unlocked);
         ASSERT_EQ(menu->AllLevels.size(), 35u);
         for (int i = 0; i < 35; ++i)
-            EXPECT_EQ(menu->AllLevels[static_cast<std::size_t>(i)].Locked->activeSelf(), i >= c.open) << "level " << i + 1;
+            EXPECT_EQ(menu->AllLevels[static_cast<std::size_t>(i)].Locked->activeSelf(), i >= c.open)
+                << "level " << i + 1;
         EXPECT_EQ(lockedCount(), 35 - c.open);
         EXPECT_EQ(menu->levelText->text, c.counter);
     }
@@ -127,7 +133,9 @@ TEST_F(MainMenuTest, SwitchingToSortingShowsItsListAndHidesTheNewMarkerForGood) 
 TEST_F(MainMenuTest, ZoomingAnotherSortingLevelSettlesTheLastOneBackToNormalSize) {
     visit();
     for (const char* name : {"Sorting1", "Sorting2", "Sorting3"}) menu->AllSortingLevels.push_back(tw.create(name));
-    const auto scaleOf = [&](int i) { return menu->AllSortingLevels[static_cast<std::size_t>(i)]->transform()->localScale().x; };
+    const auto scaleOf = [&](int i) {
+        return menu->AllSortingLevels[static_cast<std::size_t>(i)]->transform()->localScale().x;
+    };
     menu->ZoomLevel(1);
     tw.run(0.2f);  // its zoom is still under way
     menu->ZoomLevel(2);
@@ -187,8 +195,12 @@ TEST_F(MainMenuTest, TheFirstVisitStoresTheThreeSwitchesAndTheSettingsPanelFlips
 
 TEST_F(MainMenuTest, SwappingTheFirstLevelTradesTheTwoButtonsButKeepsWhatEachPlaceOpens) {
     visit(2);
-    auto pos = [](MainMenuHandler::LevelButtons& l) { return l.levelButton->GetComponent<eng::ui::RectTransform>()->anchoredPosition; };
-    auto label = [](MainMenuHandler::LevelButtons& l) { return l.levelButton->gameObject()->GetComponentInChildren<eng::ui::Text>()->text; };
+    auto pos = [](MainMenuHandler::LevelButtons& l) {
+        return l.levelButton->GetComponent<eng::ui::RectTransform>()->anchoredPosition;
+    };
+    auto label = [](MainMenuHandler::LevelButtons& l) {
+        return l.levelButton->gameObject()->GetComponentInChildren<eng::ui::Text>()->text;
+    };
     eng::ui::Button* firstButton = menu->AllLevels[0].levelButton;
     eng::ui::Button* fourthButton = menu->AllLevels[3].levelButton;
     const eng::Vec2 firstPlace = pos(menu->AllLevels[0]);

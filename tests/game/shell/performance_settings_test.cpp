@@ -1,9 +1,10 @@
+#include "game/shell/performance_settings.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/data/resources.h"
 #include "engine/platform/device.h"
 #include "game/shell/optimize_for_mobile.h"
-#include "game/shell/performance_settings.h"
 #include "support/test_world.h"
 
 using glowcare::PerformanceSettings;
@@ -11,7 +12,9 @@ using testing_support::TestWorld;
 
 TEST(PerformanceSettingsTest, MemoryClassesAtTheirBorders) {
     TestWorld tw(false);
-    struct Case { int mb, cls, quality, fps; };
+    struct Case {
+        int mb, cls, quality, fps;
+    };
     const Case cases[] = {{1024, 0, 0, 30}, {1025, 1, 1, 30}, {2048, 1, 1, 30}, {2049, 2, 1, 60},
                           {4096, 3, 2, 60}, {6144, 4, 3, 60}, {6145, 5, 3, 60}};
     for (auto& c : cases) {
@@ -40,8 +43,16 @@ TEST(PerformanceSettingsTest, LowMemoryNoticeSlowsThePhysicsStepWhileEnabled) {
 
 TEST(PerformanceSettingsTest, RamRangeMatchesByRoundedUpGigabytes) {
     TestWorld tw(false);
-    struct Case { int mb; eng::Vec2 range; bool valid; };
-    const Case cases[] = {{3584, {1, 4}, true}, {4300, {1, 4}, false}, {12288, {6, 8}, true}, {12288, {6, 7}, false}, {512, {1, 4}, true}};
+    struct Case {
+        int mb;
+        eng::Vec2 range;
+        bool valid;
+    };
+    const Case cases[] = {{3584, {1, 4}, true},
+                          {4300, {1, 4}, false},
+                          {12288, {6, 8}, true},
+                          {12288, {6, 7}, false},
+                          {512, {1, 4}, true}};
     for (auto& c : cases) {
         tw.world().require<eng::Device>().overrideSystemMemory(c.mb);
         MobileOptimization::ObjectOptimization o;

@@ -1,8 +1,9 @@
 // "More games": the store link comes from its configuration record and only web addresses open.
+#include "game/shell/store_links.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "game/shell/store_links.h"
 #include "support/sdk_fixture.h"
 
 namespace {
@@ -14,7 +15,10 @@ TEST_F(StoreLinksTest, OpensTheConfiguredStorePageAndRefusesAnythingButWebAddres
     const std::string configured = glowcare::StoreLinks::load().MoreGamesUrl;
     EXPECT_TRUE(configured.starts_with("https://play.google.com/store/"));
 
-    struct Case { std::string url; bool opens; };
+    struct Case {
+        std::string url;
+        bool opens;
+    };
     for (const Case& c : {Case{configured, true}, Case{"http://example.com/games", true},
                           Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false}, Case{"", false}}) {
         SCOPED_TRACE(c.url);

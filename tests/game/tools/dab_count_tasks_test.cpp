@@ -23,7 +23,8 @@ const Vec3 kCottonDest{-2, -3, 0};
 Json trigger(float size) { return {{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {size, size}}}; }
 
 Json scratch(const std::string& id, float x, bool hinted) {
-    Json interactor = {{"type", "SaniInteractor"}, {"medicine", "#" + id + "Med"}, {"controller", "#task"}, {"dragTool", "#bottle"}};
+    Json interactor = {
+        {"type", "SaniInteractor"}, {"medicine", "#" + id + "Med"}, {"controller", "#task"}, {"dragTool", "#bottle"}};
     if (hinted) interactor["tutorialObj"] = "#hint";
     return {{"id", id},
             {"name", id},
@@ -33,18 +34,20 @@ Json scratch(const std::string& id, float x, bool hinted) {
 }
 
 Json sanitizerTask() {
-    Json bottle = {{"id", "bottle"},
-                   {"name", "bottle"},
-                   {"position", {kBottleStart.x, kBottleStart.y}},
-                   {"components",
-                    {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}},
-                     {{"type", "BoxCollider2D"}, {"size", {0.6, 0.6}}},
-                     {{"type", "SanitizerDrag"}, {"sanitizerController", "#task"}}}},
-                   {"children", {{{"name", "Tip"}, {"tag", "SaniLid"}, {"position", {0, 0.4}}, {"components", {trigger(0.2f)}}}}}};
+    Json bottle = {
+        {"id", "bottle"},
+        {"name", "bottle"},
+        {"position", {kBottleStart.x, kBottleStart.y}},
+        {"components",
+         {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}},
+          {{"type", "BoxCollider2D"}, {"size", {0.6, 0.6}}},
+          {{"type", "SanitizerDrag"}, {"sanitizerController", "#task"}}}},
+        {"children", {{{"name", "Tip"}, {"tag", "SaniLid"}, {"position", {0, 0.4}}, {"components", {trigger(0.2f)}}}}}};
     Json cotton = tool_tests::toolJson(
         "cotton", {kCottonStart.x, kCottonStart.y},
         {{"type", "CottonToolDrag"}, {"controller", "#task"}, {"scratchManager", "#a"}, {"dirt", "#cotton/Dirty"}});
-    cotton["children"].push_back({{"name", "Dirty"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}}}}});
+    cotton["children"].push_back(
+        {{"name", "Dirty"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}}}}});
     Json controller = {{"type", "SanitizerController"},
                        {"tasksManager", "#level"},
                        {"saniDrag", "#bottle"},

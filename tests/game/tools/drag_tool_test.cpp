@@ -27,29 +27,43 @@ using tool_tests::taskJson;
 
 Json spongeTask() {
     return taskJson("DirtCleaner", "tool",
-                {{"type", "DirtCleanerToolDrag"}, {"controller", "#task"}, {"scratchManager", "#dirt"}, {"dirtySprt", "#tool/Dirty"}},
-                {surfaceJson("dirt", {0, 4}, "#tool/Tip")});
+                    {{"type", "DirtCleanerToolDrag"},
+                     {"controller", "#task"},
+                     {"scratchManager", "#dirt"},
+                     {"dirtySprt", "#tool/Dirty"}},
+                    {surfaceJson("dirt", {0, 4}, "#tool/Tip")});
 }
 
 Json razorTask(bool playAudio) {
     return taskJson("ShavingManager", "razorTool",
-                {{"type", "ShavingRazor"}, {"controller", "#task"}, {"shavingFoam", "#foam"}, {"beardHairs", "#beard"},
-                 {"audioCleaning", "#tool/Work"}, {"playAudio", playAudio}},
-                {surfaceJson("foam", {-2, 4}, ""), surfaceJson("beard", {0, 4}, "#tool/Tip")},
-                {{"foamCard", "#foam"}, {"beardHairs", "#beard"}});
+                    {{"type", "ShavingRazor"},
+                     {"controller", "#task"},
+                     {"shavingFoam", "#foam"},
+                     {"beardHairs", "#beard"},
+                     {"audioCleaning", "#tool/Work"},
+                     {"playAudio", playAudio}},
+                    {surfaceJson("foam", {-2, 4}, ""), surfaceJson("beard", {0, 4}, "#tool/Tip")},
+                    {{"foamCard", "#foam"}, {"beardHairs", "#beard"}});
 }
 
 Json trimmerTask() {
     return taskJson("HairTrimmerController", "foam",
-                {{"type", "HairTrimmerDrag"}, {"controller", "#task"}, {"scratchManager", "#hair"}, {"audioCleaning", "#tool/Work"},
-                 {"minBounds", {-2, -4}}, {"maxBounds", {2.5, 4}}},
-                {surfaceJson("hair", {0, 4}, "#tool/Tip")});
+                    {{"type", "HairTrimmerDrag"},
+                     {"controller", "#task"},
+                     {"scratchManager", "#hair"},
+                     {"audioCleaning", "#tool/Work"},
+                     {"minBounds", {-2, -4}},
+                     {"maxBounds", {2.5, 4}}},
+                    {surfaceJson("hair", {0, 4}, "#tool/Tip")});
 }
 
 Json grinderTask() {
     return taskJson("GrinderController", "foam",
-                {{"type", "GrinderDrag"}, {"controller", "#task"}, {"scratchManager", "#skin"}, {"audioCleaning", "#tool/Work"}},
-                {surfaceJson("skin", {0, 4}, "#tool/Tip")});
+                    {{"type", "GrinderDrag"},
+                     {"controller", "#task"},
+                     {"scratchManager", "#skin"},
+                     {"audioCleaning", "#tool/Work"}},
+                    {surfaceJson("skin", {0, 4}, "#tool/Tip")});
 }
 
 /// A tool that rests where it starts and returns by the given move: the traits container and
@@ -165,12 +179,15 @@ TEST_F(DragToolTest, WorkingSoundStartsOnlyWhileSoundIsStoredAsOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tool_tests::ToolScene scene;
-        if (c.sound) scene.tw.prefs().SetInt("Sound", *c.sound);
-        else scene.tw.prefs().DeleteKey("Sound");
+        if (c.sound)
+            scene.tw.prefs().SetInt("Sound", *c.sound);
+        else
+            scene.tw.prefs().DeleteKey("Sound");
         scene.load(c.task);
         scene.run(0.6f);
         scene.press(kTool);
-        for (int i = 0; i < 30; ++i) scene.moveFingerTo({kDest.x - 0.05f * static_cast<float>(i), kDest.y + 0.1f * static_cast<float>(i), 0});
+        for (int i = 0; i < 30; ++i)
+            scene.moveFingerTo({kDest.x - 0.05f * static_cast<float>(i), kDest.y + 0.1f * static_cast<float>(i), 0});
         int plays = scene.played("sounds/work", false), oneShots = scene.played("sounds/work", true);
         if (!c.plays) {
             EXPECT_EQ(plays + oneShots, 0);
@@ -196,7 +213,8 @@ TEST_F(DragToolTest, ScrubSoundOfASurfaceNeedsSoundOne) {
         scene.load(t);
         scene.run(0.6f);
         scene.press(kTool);
-        for (int i = 0; i < 20; ++i) scene.moveFingerTo({kDest.x - 0.1f * static_cast<float>(i), kDest.y + 0.35f * static_cast<float>(i), 0});
+        for (int i = 0; i < 20; ++i)
+            scene.moveFingerTo({kDest.x - 0.1f * static_cast<float>(i), kDest.y + 0.35f * static_cast<float>(i), 0});
         EXPECT_GT(scene.get<eng::ScratchSurface>("Level/Task/dirt")->erased(), 0.0f);
         EXPECT_EQ(scene.played("sounds/work", false) > 0, sound == 1);
         scene.release();
@@ -232,7 +250,8 @@ TEST_F(DragToolTest, RestPointFromTheToolsOwnStartAndAJumpOrStraightReturn) {
         tool_tests::ToolScene scene;
         scene.tw.registry().add<WorldStartJumper>("WorldStartJumper");
         scene.tw.registry().add<LocalStartMover>("LocalStartMover");
-        Json holder = {{"name", "Holder"}, {"position", {1, 0}}, {"children", {toolJson("tool", {2, -3}, {{"type", c.type}})}}};
+        Json holder = {
+            {"name", "Holder"}, {"position", {1, 0}}, {"children", {toolJson("tool", {2, -3}, {{"type", c.type}})}}};
         scene.load({{"id", "task"}, {"name", "Task"}}, Json::array({holder}));
         auto* t = scene.get<DragTool>("Holder/tool");
         EXPECT_EQ(t->Pos, c.rest);
@@ -242,25 +261,29 @@ TEST_F(DragToolTest, RestPointFromTheToolsOwnStartAndAJumpOrStraightReturn) {
         scene.run(0.15f);
         Vec3 local = t->transform()->localPosition();
         float onLine = -5 + (c.rest.y + 5) * (local.x + 2) / (c.rest.x + 2);  // the straight line home
-        if (c.hops) EXPECT_GT(local.y, onLine + 0.3f);
-        else EXPECT_NEAR(local.y, onLine, 1e-3f);
+        if (c.hops)
+            EXPECT_GT(local.y, onLine + 0.3f);
+        else
+            EXPECT_NEAR(local.y, onLine, 1e-3f);
         scene.run(0.2f);
         EXPECT_EQ(t->transform()->localPosition(), c.rest);
     }
 }
 
 TEST_F(DragToolTest, DragObjectDrawsAboveTheSceneWhileHeldWithoutSoundOrHaptic) {
-    Json prop = {{"id", "FoamBottle"},
-                 {"name", "FoamBottle"},
-                 {"position", {1, 1}},
-                 {"components",
-                  {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}, {"sortingOrder", 7}},
-                   {{"type", "BoxCollider2D"}},
-                   {{"type", "Animator"}},
-                   {{"type", "DragObject"}}}},
-                 {"children", {{{"name", "Cap"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}}}}}}}};
-    s.load(taskJson("DirtCleaner", "tool", {{"type", "DirtCleanerToolDrag"}, {"controller", "#task"}, {"scratchManager", "#dirt"}},
-                {surfaceJson("dirt", {0, 4}, "#tool/Tip")}),
+    Json prop = {
+        {"id", "FoamBottle"},
+        {"name", "FoamBottle"},
+        {"position", {1, 1}},
+        {"components",
+         {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}, {"sortingOrder", 7}},
+          {{"type", "BoxCollider2D"}},
+          {{"type", "Animator"}},
+          {{"type", "DragObject"}}}},
+        {"children", {{{"name", "Cap"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}}}}}}}};
+    s.load(taskJson("DirtCleaner", "tool",
+                    {{"type", "DirtCleanerToolDrag"}, {"controller", "#task"}, {"scratchManager", "#dirt"}},
+                    {surfaceJson("dirt", {0, 4}, "#tool/Tip")}),
            Json::array({prop}));
     auto* body = s.get<eng::SpriteRenderer>("FoamBottle");
     auto* cap = s.get<eng::SpriteRenderer>("FoamBottle/Cap");

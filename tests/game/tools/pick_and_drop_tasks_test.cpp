@@ -21,7 +21,8 @@ using tool_tests::kTool;
 Json sprite(const std::string& id, bool active = true, Json more = Json::array(), const std::string& name = "") {
     Json components = {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}}};
     for (auto& c : more) components.push_back(c);
-    return {{"id", id}, {"name", name.empty() ? id : name}, {"active", active}, {"scale", 0.2}, {"components", components}};
+    return {
+        {"id", id}, {"name", name.empty() ? id : name}, {"active", active}, {"scale", 0.2}, {"components", components}};
 }
 
 Json kinematicBody() { return {{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}}; }
@@ -70,8 +71,8 @@ Json trashTask() {
                        {"Tag", "Trash"},
                        {"trashObj", {"#heldLeaf", "#heldCrumb"}}};
     Json held = Json::array({sprite("heldLeaf", false, Json::array({kinematicBody()}), "leaf"),
-                             sprite("heldCrumb", false, Json::array({kinematicBody()}), "crumb"),
-                             sprite("Open"), sprite("Close", false)});
+                             sprite("heldCrumb", false, Json::array({kinematicBody()}), "crumb"), sprite("Open"),
+                             sprite("Close", false)});
     Json pieces = Json::array();
     for (auto [name, x] : {std::pair{"leaf", 0.0f}, {"crumb", 1.5f}, {"bug", -1.5f}}) {
         Json p = sprite(name, true, Json::array({trigger()}));
@@ -80,7 +81,10 @@ Json trashTask() {
         pieces.push_back(p);
     }
     return gripTask({{"type", "TrashManager"}, {"tweezerTool", "#tool"}},
-                    {{"type", "TrashTweezerDrag"}, {"trashManager", "#task"}, {"tweezerOpen", "#tool/Open"}, {"tweezerClose", "#tool/Close"}},
+                    {{"type", "TrashTweezerDrag"},
+                     {"trashManager", "#task"},
+                     {"tweezerOpen", "#tool/Open"},
+                     {"tweezerClose", "#tool/Close"}},
                     "Untagged", Json::array({interactor}), held, pieces);
 }
 
@@ -154,14 +158,21 @@ Json massTask() {
                           {"name", id},
                           {"position", {x, 2}},
                           {"components",
-                           {trigger(), {{"type", "ClippedMass"}, {"tweezerController", "#task"}, {"mass", ref + "Mass"},
-                                        {"clippedMass1", ref + "Bite1"}, {"clippedMass2", ref + "Bite2"}, {"toolDrag", "#tool"}}}},
-                          {"children", {sprite(std::string(id) + "Mass", true, Json::array(), "Mass"),
-                                        sprite(std::string(id) + "Bite1", false, Json::array(), "Bite1"),
-                                        sprite(std::string(id) + "Bite2", false, Json::array(), "Bite2")}}});
+                           {trigger(),
+                            {{"type", "ClippedMass"},
+                             {"tweezerController", "#task"},
+                             {"mass", ref + "Mass"},
+                             {"clippedMass1", ref + "Bite1"},
+                             {"clippedMass2", ref + "Bite2"},
+                             {"toolDrag", "#tool"}}}},
+                          {"children",
+                           {sprite(std::string(id) + "Mass", true, Json::array(), "Mass"),
+                            sprite(std::string(id) + "Bite1", false, Json::array(), "Bite1"),
+                            sprite(std::string(id) + "Bite2", false, Json::array(), "Bite2")}}});
     }
-    return gripTask({{"type", "TweezerController"}, {"tweezer", "#tool"}, {"totalMasses", 2}}, {{"type", "TweezerDrag"}, {"controller", "#task"}},
-                    "Tweezer", Json::array(), Json::array(), masses);
+    return gripTask({{"type", "TweezerController"}, {"tweezer", "#tool"}, {"totalMasses", 2}},
+                    {{"type", "TweezerDrag"}, {"controller", "#task"}}, "Tweezer", Json::array(), Json::array(),
+                    masses);
 }
 
 TEST_F(PickAndDropTest, MassIsCountedWhenItsSecondBiteHasFadedAndTheLastSendsTheTweezerHome) {
@@ -208,11 +219,17 @@ Json waxTask() {
                             {"name", "col" + n},
                             {"position", {0, 2}},
                             {"components",
-                             {trigger(), {{"type", "WaxClipperInteractor"}, {"waxController", "#task"}, {"wax", "#wax" + n},
-                                          {"waxOut", "#out" + n}, {"toolDrag", "#tool"}, {"tutorial", "#hand"}}}}});
+                             {trigger(),
+                              {{"type", "WaxClipperInteractor"},
+                               {"waxController", "#task"},
+                               {"wax", "#wax" + n},
+                               {"waxOut", "#out" + n},
+                               {"toolDrag", "#tool"},
+                               {"tutorial", "#hand"}}}}});
     }
     return gripTask({{"type", "WaxClipperController"}, {"clipper", "#tool"}, {"col1", "#col1"}, {"col2", "#col2"}},
-                    {{"type", "WaxClipperDrag"}, {"controller", "#task"}}, "WaxClipper", Json::array(), Json::array(), children);
+                    {{"type", "WaxClipperDrag"}, {"controller", "#task"}}, "WaxClipper", Json::array(), Json::array(),
+                    children);
 }
 
 TEST_F(PickAndDropTest, WaxPiecesAreClippedInOrderAndTheClipperIsTakenHomeButStaysFree) {
@@ -243,14 +260,21 @@ TEST_F(PickAndDropTest, WaxPiecesAreClippedInOrderAndTheClipperIsTakenHomeButSta
 }
 
 Json earTask() {
-    Json plug = {{"id", "plugRoot"},
-                 {"name", "plugRoot"},
-                 {"position", {0, 2}},
-                 {"components", {trigger(), {{"type", "EarWaxInteractor"}, {"waxController", "#task"}, {"tool", "#tool"}, {"tutorial", "#hand"}}}},
-                 {"children", {sprite("plug", true, Json::array({kinematicBody()}))}}};
+    Json plug = {
+        {"id", "plugRoot"},
+        {"name", "plugRoot"},
+        {"position", {0, 2}},
+        {"components",
+         {trigger(),
+          {{"type", "EarWaxInteractor"}, {"waxController", "#task"}, {"tool", "#tool"}, {"tutorial", "#hand"}}}},
+        {"children", {sprite("plug", true, Json::array({kinematicBody()}))}}};
     Json animTool = sprite("animTool", false, Json::array({{{"type", "Animator"}, {"enabled", false}}}));
-    return gripTask({{"type", "InnerEarWax"}, {"clipper", "#tool"}, {"waxParent", "#plugRoot"}, {"clipperAnimTool", "#animTool"},
-                     {"anim", "#animTool"}, {"waxSprt", "#plugRoot/plug"}},
+    return gripTask({{"type", "InnerEarWax"},
+                     {"clipper", "#tool"},
+                     {"waxParent", "#plugRoot"},
+                     {"clipperAnimTool", "#animTool"},
+                     {"anim", "#animTool"},
+                     {"waxSprt", "#plugRoot/plug"}},
                     {{"type", "EarWaxToolDrag"}, {"controller", "#task"}}, "WaxClipper", Json::array(), Json::array(),
                     Json::array({plug, animTool, sprite("hand")}));
 }
@@ -283,10 +307,16 @@ Json nailTask() {
                          {"components",
                           {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}},
                            trigger(),
-                           {{"type", "Nails"}, {"cuttedNail", "test/cut_nail"}, {"nailController", "#task"}, {"precisePos", {0, 0.1}}}}}});
-    Json jaws = {{"id", "jaws"}, {"name", "Jaws"}, {"active", false}, {"tag", "NailCutter"}, {"position", {0, 0.4}}, {"components", {trigger(0.2f)}}};
-    return gripTask({{"type", "NailCutterController"}, {"cutter", "#tool"}, {"allNails", {"#n1", "#n2"}}, {"colObbj", "#jaws"}},
-                    {{"type", "NailCutterDrag"}, {"nailController", "#task"}}, "Untagged", Json::array(), Json::array({jaws}), nails);
+                           {{"type", "Nails"},
+                            {"cuttedNail", "test/cut_nail"},
+                            {"nailController", "#task"},
+                            {"precisePos", {0, 0.1}}}}}});
+    Json jaws = {{"id", "jaws"},        {"name", "Jaws"},       {"active", false},
+                 {"tag", "NailCutter"}, {"position", {0, 0.4}}, {"components", {trigger(0.2f)}}};
+    return gripTask(
+        {{"type", "NailCutterController"}, {"cutter", "#tool"}, {"allNails", {"#n1", "#n2"}}, {"colObbj", "#jaws"}},
+        {{"type", "NailCutterDrag"}, {"nailController", "#task"}}, "Untagged", Json::array(), Json::array({jaws}),
+        nails);
 }
 
 TEST_F(PickAndDropTest, NailTipsAreCutIntoFadingCopiesAndCountedAtOnce) {

@@ -25,7 +25,8 @@ using tool_tests::taskJson;
 Json surfaces(int count) {
     Json out = Json::array();
     const char* ids[] = {"a", "b", "c"};
-    for (int i = 0; i < count; ++i) out.push_back(surfaceJson(ids[i], {-2.0f + 2.0f * static_cast<float>(i), 4}, "#tool/Tip"));
+    for (int i = 0; i < count; ++i)
+        out.push_back(surfaceJson(ids[i], {-2.0f + 2.0f * static_cast<float>(i), 4}, "#tool/Tip"));
     return out;
 }
 
@@ -48,20 +49,62 @@ std::vector<ThresholdCase> thresholdCases() {
     Json trimmer = bounds;
     trimmer["scratchManager"] = "#a";
     return {
-        {"DirtCleaner", taskJson("DirtCleaner", "tool", tool("DirtCleanerToolDrag", {{"scratchManager", "#a"}}), surfaces(1)), {"a"}, 0.9f, true},
-        {"FoamCleaner", taskJson("FoamCleanerController", "foam", tool("FoamCleanerDrag", {{"scratchManager", "#a"}, {"afterSprt", "#tool/Dirty"}}), surfaces(1)), {"a"}, 0.9f, true},
-        {"Grinder", taskJson("GrinderController", "foam", tool("GrinderDrag", {{"scratchManager", "#a"}}), surfaces(1)), {"a"}, 0.9f, true},
-        {"HairTrimmer", taskJson("HairTrimmerController", "foam", tool("HairTrimmerDrag", trimmer), surfaces(1)), {"a"}, 0.9f, true},
-        {"Eraser", taskJson("HairTrimmerController", "foam", tool("EraserDrag", {{"scratchManager", "#a"}}), surfaces(1)), {"a"}, 0.9f, true},
-        {"HairDry", taskJson("HairDryManager", "towel", tool("HairTowelDrag", {{"water", "#a"}}), surfaces(1),
-                             {{"water", "#a"}, {"scratchPoint", "#tool/Tip"}}), {"a"}, 0.8f, true},
-        {"DustSucker", taskJson("DustSucker", "foam", tool("DustSuckerDrag", {{"scratchManager", "#a"}}), surfaces(1)), {"a"}, 0.9f, true},
-        {"Shaving", taskJson("ShavingManager", "razorTool", tool("ShavingRazor", {{"shavingFoam", "#a"}, {"beardHairs", "#b"}}), surfaces(2),
-                             {{"foamCard", "#a"}, {"beardHairs", "#b"}}), {"a", "b"}, 0.85f, true},
-        {"Wiper", taskJson("Wiper", "wiper", tool("WiperDrag", {{"shampoFoam", "#a"}, {"water", "#b"}, {"dust", "#c"}}), surfaces(3),
-                           {{"shampo", "#a"}, {"water", "#b"}, {"dust", "#c"}}), {"a", "b", "c"}, 0.8f, true},
-        {"Dandruff", taskJson("DandruffManager", "shower", tool("ShowerShampoRemoveDrag", {{"shampoFoam", "#a"}, {"dandruff", "#b"}}), surfaces(2),
-                              {{"shampo", "#a"}, {"dandruff", "#b"}}), {"a", "b"}, 0.8f, false},
+        {"DirtCleaner",
+         taskJson("DirtCleaner", "tool", tool("DirtCleanerToolDrag", {{"scratchManager", "#a"}}), surfaces(1)),
+         {"a"},
+         0.9f,
+         true},
+        {"FoamCleaner",
+         taskJson("FoamCleanerController", "foam",
+                  tool("FoamCleanerDrag", {{"scratchManager", "#a"}, {"afterSprt", "#tool/Dirty"}}), surfaces(1)),
+         {"a"},
+         0.9f,
+         true},
+        {"Grinder",
+         taskJson("GrinderController", "foam", tool("GrinderDrag", {{"scratchManager", "#a"}}), surfaces(1)),
+         {"a"},
+         0.9f,
+         true},
+        {"HairTrimmer",
+         taskJson("HairTrimmerController", "foam", tool("HairTrimmerDrag", trimmer), surfaces(1)),
+         {"a"},
+         0.9f,
+         true},
+        {"Eraser",
+         taskJson("HairTrimmerController", "foam", tool("EraserDrag", {{"scratchManager", "#a"}}), surfaces(1)),
+         {"a"},
+         0.9f,
+         true},
+        {"HairDry",
+         taskJson("HairDryManager", "towel", tool("HairTowelDrag", {{"water", "#a"}}), surfaces(1),
+                  {{"water", "#a"}, {"scratchPoint", "#tool/Tip"}}),
+         {"a"},
+         0.8f,
+         true},
+        {"DustSucker",
+         taskJson("DustSucker", "foam", tool("DustSuckerDrag", {{"scratchManager", "#a"}}), surfaces(1)),
+         {"a"},
+         0.9f,
+         true},
+        {"Shaving",
+         taskJson("ShavingManager", "razorTool", tool("ShavingRazor", {{"shavingFoam", "#a"}, {"beardHairs", "#b"}}),
+                  surfaces(2), {{"foamCard", "#a"}, {"beardHairs", "#b"}}),
+         {"a", "b"},
+         0.85f,
+         true},
+        {"Wiper",
+         taskJson("Wiper", "wiper", tool("WiperDrag", {{"shampoFoam", "#a"}, {"water", "#b"}, {"dust", "#c"}}),
+                  surfaces(3), {{"shampo", "#a"}, {"water", "#b"}, {"dust", "#c"}}),
+         {"a", "b", "c"},
+         0.8f,
+         true},
+        {"Dandruff",
+         taskJson("DandruffManager", "shower",
+                  tool("ShowerShampoRemoveDrag", {{"shampoFoam", "#a"}, {"dandruff", "#b"}}), surfaces(2),
+                  {{"shampo", "#a"}, {"dandruff", "#b"}}),
+         {"a", "b"},
+         0.8f,
+         false},
     };
 }
 
@@ -112,7 +155,8 @@ TEST_F(ScrubCleanTest, ThresholdsAreStrictAndEveryWatchedSurfaceMustBePastIt) {
 
 TEST_F(ScrubCleanTest, ScrubbingTheSurfaceWithTheSpongeCleansItAndTheSpongeShowsTheDirt) {
     tool_tests::ToolScene scene;
-    scene.load(taskJson("DirtCleaner", "tool", tool("DirtCleanerToolDrag", {{"scratchManager", "#a"}, {"dirtySprt", "#tool/Dirty"}}),
+    scene.load(taskJson("DirtCleaner", "tool",
+                        tool("DirtCleanerToolDrag", {{"scratchManager", "#a"}, {"dirtySprt", "#tool/Dirty"}}),
                         surfaces(1)));
     scene.run(0.6f);
     auto* dirty = scene.get<eng::SpriteRenderer>(std::string(kTool) + "/Dirty");
@@ -132,7 +176,8 @@ TEST_F(ScrubCleanTest, ScrubbingTheSurfaceWithTheSpongeCleansItAndTheSpongeShows
 
 TEST_F(ScrubCleanTest, ProgressSpriteFollowsOnceMoreAfterTheReturn) {
     tool_tests::ToolScene scene;
-    scene.load(taskJson("DirtCleaner", "tool", tool("DirtCleanerToolDrag", {{"scratchManager", "#a"}, {"dirtySprt", "#tool/Dirty"}}),
+    scene.load(taskJson("DirtCleaner", "tool",
+                        tool("DirtCleanerToolDrag", {{"scratchManager", "#a"}, {"dirtySprt", "#tool/Dirty"}}),
                         surfaces(1)));
     scene.run(0.6f);
     auto* dirty = scene.get<eng::SpriteRenderer>(std::string(kTool) + "/Dirty");
@@ -147,8 +192,10 @@ TEST_F(ScrubCleanTest, ProgressSpriteFollowsOnceMoreAfterTheReturn) {
 
 TEST_F(ScrubCleanTest, ControllersPrepareTheirSurfacesOnArrival) {
     tool_tests::ToolScene scene;
-    scene.load(taskJson("Wiper", "wiper", tool("WiperDrag", {{"shampoFoam", "#a"}, {"water", "#b"}, {"dust", "#c"}, {"audio", "#tool/Work"}}),
-                        surfaces(3), {{"shampo", "#a"}, {"water", "#b"}, {"dust", "#c"}}));
+    scene.load(
+        taskJson("Wiper", "wiper",
+                 tool("WiperDrag", {{"shampoFoam", "#a"}, {"water", "#b"}, {"dust", "#c"}, {"audio", "#tool/Work"}}),
+                 surfaces(3), {{"shampo", "#a"}, {"water", "#b"}, {"dust", "#c"}}));
     auto* dust = surface(scene, "c");
     dust->brushPoint = scene.object("Level/Task/a")->transform();  // the wiper must copy the dust's brush
     dust->eraseTexture = std::make_shared<eng::Sprite>(std::make_shared<eng::Image>(8, 8, 0xFFFFFFFFu));
@@ -171,8 +218,9 @@ TEST_F(ScrubCleanTest, ControllersPrepareTheirSurfacesOnArrival) {
 
 TEST_F(ScrubCleanTest, ShavingLaysTheFoamOverTheStubbleSoOneStrokeShavesBoth) {
     tool_tests::ToolScene scene;
-    Json t = taskJson("ShavingManager", "razorTool", tool("ShavingRazor", {{"shavingFoam", "#a"}, {"beardHairs", "#b"}}), surfaces(2),
-                      {{"foamCard", "#a"}, {"beardHairs", "#b"}});
+    Json t =
+        taskJson("ShavingManager", "razorTool", tool("ShavingRazor", {{"shavingFoam", "#a"}, {"beardHairs", "#b"}}),
+                 surfaces(2), {{"foamCard", "#a"}, {"beardHairs", "#b"}});
     t["children"][0]["components"][1]["brushPoint"] = "";
     t["children"][1]["components"][1]["scrubSound"] = "#tool/Work";
     scene.load(t);
@@ -187,9 +235,11 @@ TEST_F(ScrubCleanTest, ShavingLaysTheFoamOverTheStubbleSoOneStrokeShavesBoth) {
 
 TEST_F(ScrubCleanTest, DustClimbsTheNozzleWithTheProgress) {
     tool_tests::ToolScene scene;
-    scene.load(taskJson("DustSucker", "foam",
-                        tool("DustSuckerDrag", {{"scratchManager", "#a"}, {"dust", "#tool/Dirty"}, {"dustInitPos", -1}, {"dustDestPos", 1}}),
-                        surfaces(1)));
+    scene.load(
+        taskJson("DustSucker", "foam",
+                 tool("DustSuckerDrag",
+                      {{"scratchManager", "#a"}, {"dust", "#tool/Dirty"}, {"dustInitPos", -1}, {"dustDestPos", 1}}),
+                 surfaces(1)));
     scene.run(0.6f);
     surface(scene, "a")->setProgress(0.25f);
     scene.press(kTool);
@@ -201,8 +251,8 @@ TEST_F(ScrubCleanTest, DustClimbsTheNozzleWithTheProgress) {
 TEST_F(ScrubCleanTest, CottonBudCleansOneSpotPerReleaseAndTurnsForTheSecond) {
     tool_tests::ToolScene scene;
     Json t = taskJson("DoubleDirtRemover", "cottonBud",
-                      tool("CottonBudDrag", {{"dirt1", "#a"}, {"dirt2", "#b"}, {"dirtyBud1", "#tool/Dirty"}}), surfaces(2),
-                      {{"tutorial", "#hand"}});
+                      tool("CottonBudDrag", {{"dirt1", "#a"}, {"dirt2", "#b"}, {"dirtyBud1", "#tool/Dirty"}}),
+                      surfaces(2), {{"tutorial", "#hand"}});
     t["children"].push_back({{"id", "hand"}, {"name", "hand"}, {"active", false}});
     scene.load(t);
     scene.run(0.6f);
@@ -223,7 +273,8 @@ TEST_F(ScrubCleanTest, CottonBudCleansOneSpotPerReleaseAndTurnsForTheSecond) {
     EXPECT_TRUE(bud->canDrag) << "finishing the first spot never finishes the task";
     scene.run(0.3f);
     EXPECT_FLOAT_EQ(scene.get<eng::SpriteRenderer>(std::string(kTool) + "/Dirty")->color.a, 0.95f);
-    EXPECT_NEAR(std::fabs(eng::deltaAngle(bud->transform()->eulerZ(), 200)), 0, 0.01f) << "turned to show the clean end";
+    EXPECT_NEAR(std::fabs(eng::deltaAngle(bud->transform()->eulerZ(), 200)), 0, 0.01f)
+        << "turned to show the clean end";
     EXPECT_EQ(scene.reports(), 0);
 
     scene.tap(kTool);
@@ -237,18 +288,23 @@ TEST_F(ScrubCleanTest, CottonBudCleansOneSpotPerReleaseAndTurnsForTheSecond) {
 
 TEST_F(ScrubCleanTest, TrimmedHairStrandIsGoneTwoAndAHalfSecondsAfterTheFirstTouch) {
     tool_tests::ToolScene scene;
-    Json strand = {{"id", "strand"},
-                   {"name", "strand"},
-                   {"position", {0, 0}},
-                   {"components",
-                    {{{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {0.5, 0.5}}},
-                     {{"type", "HairInteractor"}, {"hairFx", "#fx"}, {"parent", "#strand"}}}},
-                   {"children",
-                    {{{"id", "fx"},
-                      {"name", "fx"},
-                      {"active", false},
-                      {"children", {{{"name", "bit"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}}}}}}}}}}};
-    Json trimmer = {{"id", "trimmer"}, {"name", "trimmer"}, {"tag", "Trimmer"}, {"position", {5, 0}},
+    Json strand = {
+        {"id", "strand"},
+        {"name", "strand"},
+        {"position", {0, 0}},
+        {"components",
+         {{{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {0.5, 0.5}}},
+          {{"type", "HairInteractor"}, {"hairFx", "#fx"}, {"parent", "#strand"}}}},
+        {"children",
+         {{{"id", "fx"},
+           {"name", "fx"},
+           {"active", false},
+           {"children",
+            {{{"name", "bit"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}}}}}}}}}}};
+    Json trimmer = {{"id", "trimmer"},
+                    {"name", "trimmer"},
+                    {"tag", "Trimmer"},
+                    {"position", {5, 0}},
                     {"components", {{{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {0.3, 0.3}}}}}};
     scene.load({{"id", "task"}, {"name", "Task"}}, Json::array({strand, trimmer}));
     auto* hair = scene.get<glowcare::HairInteractor>("strand");

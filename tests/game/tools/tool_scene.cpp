@@ -44,13 +44,16 @@ eng::Json toolJson(const std::string& id, eng::Vec2 at, eng::Json component) {
 
 eng::Json taskJson(const std::string& controller, const std::string& holderKey, eng::Json toolComponent,
                    eng::Json surfaces, eng::Json controllerExtra) {
-    eng::Json c = {{"type", controller}, {"tasksManager", "#level"}, {holderKey, "#tool"}, {"destPos", {kDest.x, kDest.y}}};
+    eng::Json c = {
+        {"type", controller}, {"tasksManager", "#level"}, {holderKey, "#tool"}, {"destPos", {kDest.x, kDest.y}}};
     c.update(controllerExtra);
     eng::Json children = std::move(surfaces);
     eng::Json tool = toolJson("tool", {6, -3}, std::move(toolComponent));
-    tool["children"].push_back({{"name", "Dirty"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}}}}});
     tool["children"].push_back(
-        {{"name", "Work"}, {"components", {{{"type", "AudioSource"}, {"clip", "sounds/work"}, {"playOnAwake", false}}}}});
+        {{"name", "Dirty"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "art/test/tool"}}}}});
+    tool["children"].push_back(
+        {{"name", "Work"},
+         {"components", {{{"type", "AudioSource"}, {"clip", "sounds/work"}, {"playOnAwake", false}}}}});
     children.push_back(tool);
     return {{"id", "task"}, {"name", "Task"}, {"components", {c}}, {"children", children}};
 }
@@ -62,7 +65,8 @@ ToolScene::ToolScene() {
     tw.writeContent("sounds/pick.wav", testing_support::makeLevelWav(0.1f));
     tw.writeContent("sounds/dirt.wav", testing_support::makeLevelWav(0.1f));
     tw.writeContent("sounds/work.wav", testing_support::makeLevelWav(0.1f));
-    for (const char* name : {"snip", "scrape", "clip", "sani"}) tw.writeContent(std::string("sounds/") + name + ".wav", testing_support::makeLevelWav(0.1f));
+    for (const char* name : {"snip", "scrape", "clip", "sani"})
+        tw.writeContent(std::string("sounds/") + name + ".wav", testing_support::makeLevelWav(0.1f));
     tw.prefs().SetInt("Sound", 1);
     tw.prefs().SetInt("Haptic", 1);
 }
@@ -75,7 +79,8 @@ void ToolScene::load(const eng::Json& task, const eng::Json& extra) {
          {"components",
           {{{"type", "AudioManager"},
             {"m_AudioData",
-             {{{"ClipName", "itemPick"}, {"Clips", {"sounds/pick"}}}, {{"ClipName", "DirtPick"}, {"Clips", {"sounds/dirt"}}},
+             {{{"ClipName", "itemPick"}, {"Clips", {"sounds/pick"}}},
+              {{"ClipName", "DirtPick"}, {"Clips", {"sounds/dirt"}}},
               {{"ClipName", "massClipper"}, {"Clips", {"sounds/snip"}}},
               {{"ClipName", "waxClean"}, {"Clips", {"sounds/scrape"}}},
               {{"ClipName", "nailCut"}, {"Clips", {"sounds/clip"}}},
@@ -125,7 +130,8 @@ int ToolScene::haptics(const std::string& kind) const {
 int ToolScene::played(const std::string& clip, bool oneShot) const {
     int n = 0;
     auto kind = oneShot ? eng::AudioRecord::Kind::OneShot : eng::AudioRecord::Kind::Play;
-    for (const auto& r : eng::AudioSystem::current()->recording()->records()) n += r.kind == kind && r.clip == clip ? 1 : 0;
+    for (const auto& r : eng::AudioSystem::current()->recording()->records())
+        n += r.kind == kind && r.clip == clip ? 1 : 0;
     return n;
 }
 

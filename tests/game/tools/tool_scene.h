@@ -38,7 +38,8 @@ public:
     /// Loads the level around `task` (its id must be "task") plus `extra` root objects, and steps
     /// one frame so the task starts.
     void load(const eng::Json& task, const eng::Json& extra = eng::Json::array());
-    template <class T> T* get(const std::string& path) const {
+    template <class T>
+    T* get(const std::string& path) const {
         eng::GameObject* o = tw.world().Find(path, true);
         return o ? o->GetComponent<T>() : nullptr;
     }

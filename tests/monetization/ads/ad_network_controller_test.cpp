@@ -33,7 +33,8 @@ TEST_F(AdNetworkControllerTest, LookupsFindUnitsByKind) {
     startAds();
     EXPECT_NE(dynamic_cast<ov::AdmobCollapsibleBanner*>(admob().GetAdType<ov::BannerAdUnit>()), nullptr)
         << "the collapsible banner is AdMob's banner";
-    EXPECT_EQ(admob().GetAdType<ov::BannerAdUnit>()->adUnitId, "admob-collapsible") << "its id is the CollapsibleBanner entry";
+    EXPECT_EQ(admob().GetAdType<ov::BannerAdUnit>()->adUnitId, "admob-collapsible")
+        << "its id is the CollapsibleBanner entry";
     ov::MRecAdUnit* mrec = nullptr;
     EXPECT_FALSE(admob().TryGetAdType(mrec));
     EXPECT_EQ(mrec, nullptr);
@@ -47,7 +48,8 @@ TEST_F(AdNetworkControllerTest, NoNetworkIsAskedAnythingBeforeThePolicyIsAccepte
     EXPECT_TRUE(callsOf("Admob").empty());
     EXPECT_TRUE(callsOf("Max").empty());
     EXPECT_FALSE(applovin().IsInitialized() || admob().IsInitialized());
-    EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "Ad network not started: the privacy policy has not been accepted"));
+    EXPECT_TRUE(
+        log.contains(eng::LogLevel::Warning, "Ad network not started: the privacy policy has not been accepted"));
 }
 
 struct MaxStartCase {
@@ -70,8 +72,9 @@ TEST_P(MaxStart, MarksTheRegistryOnlyOnASuccessfulStart) {
     config.ads.max.initSuccess = c.initSuccess;
     config.ads.max.countryCode = c.countryCode;
     launch(config, {.analytics = false});  // the remote switch is then read from the local default
-    ov::RemoteConfigManager::AddOrUpdateValue(ov::RemoteConfigManager::REMOTE_KEY,
-                                              std::string(R"({"DisableMaxOn2GBDevices":)") + (c.remoteSwitch ? "true}" : "false}"));
+    ov::RemoteConfigManager::AddOrUpdateValue(
+        ov::RemoteConfigManager::REMOTE_KEY,
+        std::string(R"({"DisableMaxOn2GBDevices":)") + (c.remoteSwitch ? "true}" : "false}"));
     AdsManager::Initialize(adUnits());
     tw.run(1);
     EXPECT_EQ(!recorded("Max", "InitializeSdk").empty(), c.started);
@@ -79,25 +82,28 @@ TEST_P(MaxStart, MarksTheRegistryOnlyOnASuccessfulStart) {
     EXPECT_TRUE(admob().IsInitialized()) << "AdMob serves either way";
     std::vector<std::string> reports;
     for (auto& e : recorded("AppMetrica", "ReportEvent"))
-        if (e["name"] == "Monetization" && e["parameters"].contains("Applovin")) reports.push_back(e["parameters"].dump());
+        if (e["name"] == "Monetization" && e["parameters"].contains("Applovin"))
+            reports.push_back(e["parameters"].dump());
     EXPECT_EQ(reports, c.started ? std::vector<std::string>{c.reported} : std::vector<std::string>{});
     if (!c.started) {
-        EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "Failed to initialize MAX because 2GB devices are disabled via remote config!"));
+        EXPECT_TRUE(log.contains(eng::LogLevel::Warning,
+                                 "Failed to initialize MAX because 2GB devices are disabled via remote config!"));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, MaxStart,
-    testing::Values(
-        MaxStartCase{"Started", 4096, true, true, "US", true, true, R"({"Applovin":{"Initialized":true,"CountryFound":true}})"},
-        MaxStartCase{"NoCountry", 4096, true, true, "", true, true, R"({"Applovin":{"Initialized":true,"CountryFound":false}})"},
-        MaxStartCase{"FailedStartUp", 4096, true, false, "US", true, false,
-                     R"({"Applovin":{"Initialized":false,"CountryFound":true}})"},
-        MaxStartCase{"TwoGigabyteDevice", 2048, true, true, "US", false, false, ""},
-        MaxStartCase{"JustAboveTwoGigabytes", 2049, true, true, "US", true, true,
-                     R"({"Applovin":{"Initialized":true,"CountryFound":true}})"},
-        MaxStartCase{"TwoGigabyteDeviceWithTheSwitchOff", 2048, false, true, "US", true, true,
-                     R"({"Applovin":{"Initialized":true,"CountryFound":true}})"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Starts, MaxStart,
+                         testing::Values(MaxStartCase{"Started", 4096, true, true, "US", true, true,
+                                                      R"({"Applovin":{"Initialized":true,"CountryFound":true}})"},
+                                         MaxStartCase{"NoCountry", 4096, true, true, "", true, true,
+                                                      R"({"Applovin":{"Initialized":true,"CountryFound":false}})"},
+                                         MaxStartCase{"FailedStartUp", 4096, true, false, "US", true, false,
+                                                      R"({"Applovin":{"Initialized":false,"CountryFound":true}})"},
+                                         MaxStartCase{"TwoGigabyteDevice", 2048, true, true, "US", false, false, ""},
+                                         MaxStartCase{"JustAboveTwoGigabytes", 2049, true, true, "US", true, true,
+                                                      R"({"Applovin":{"Initialized":true,"CountryFound":true}})"},
+                                         MaxStartCase{"TwoGigabyteDeviceWithTheSwitchOff", 2048, false, true, "US",
+                                                      true, true,
+                                                      R"({"Applovin":{"Initialized":true,"CountryFound":true}})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

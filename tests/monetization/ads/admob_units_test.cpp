@@ -28,7 +28,8 @@ protected:
     /// MAX offers nothing, so AdMob serves every format.
     static services::ServicesConfig admobOnly() {
         auto config = fastConfig();
-        for (auto* f : {&config.ads.max.interstitial, &config.ads.max.rewarded, &config.ads.max.appOpen, &config.ads.max.banner})
+        for (auto* f :
+             {&config.ads.max.interstitial, &config.ads.max.rewarded, &config.ads.max.appOpen, &config.ads.max.banner})
             f->outcomes = {{Outcome::Kind::NoFill, ""}};
         return config;
     }
@@ -93,7 +94,8 @@ TEST_P(CollapsibleRequest, LoadsFromTheSecondLaunchAtItsPosition) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, CollapsibleRequest,
                          testing::Values(CollapsibleCase{"FirstLaunch", 1, ov::BannerPosition::Bottom, nullptr, ""},
-                                         CollapsibleCase{"TopRight", 2, ov::BannerPosition::TopRight, "top", "TopRight"},
+                                         CollapsibleCase{"TopRight", 2, ov::BannerPosition::TopRight, "top",
+                                                         "TopRight"},
                                          CollapsibleCase{"Bottom", 2, ov::BannerPosition::Bottom, "bottom", "Bottom"},
                                          CollapsibleCase{"Custom", 2, ov::BannerPosition::Custom, "bottom", "Bottom"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -139,8 +141,8 @@ TEST_F(AdmobUnitsTest, APaidInterstitialIsBookedWithItsPlacement) {
         names.push_back(p["name"]);
         value[p["name"]] = p["value"];
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency",
-                                               "ad_placement"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value",
+                                               "currency", "ad_placement"}));
     EXPECT_EQ(value["ad_platform"], "Admob");
     EXPECT_EQ(value["ad_source"], "Admob_Native");
     EXPECT_EQ(value["ad_unit_name"], "admob-inter");
@@ -157,9 +159,9 @@ TEST_F(AdmobUnitsTest, ImmersiveAdsAreLaidOutDownTheHostCanvasWithAPlainRequest)
     menu->AddComponent<eng::ui::Canvas>();
     auto immersive = std::make_shared<ov::AdmobImmersive>();
     immersive->SetCanvas(menu);
-    auto registry = std::make_shared<ov::AdNetworkController>(std::vector<std::shared_ptr<ov::AdUnit>>{immersive},
-                                                              std::make_shared<ov::AdNetworkAdmob>(),
-                                                              ov::AdNetworkInfo{"app", {{ov::AdFormat::Immersive, "immersive-id"}}});
+    auto registry = std::make_shared<ov::AdNetworkController>(
+        std::vector<std::shared_ptr<ov::AdUnit>>{immersive}, std::make_shared<ov::AdNetworkAdmob>(),
+        ov::AdNetworkInfo{"app", {{ov::AdFormat::Immersive, "immersive-id"}}});
     registry->Initialize();
     ASSERT_TRUE(runUntil([&] { return immersive->immersiveAds.size() == 4; }, 2));
     for (auto& load : recorded("Admob", "LoadImmersiveAd")) EXPECT_EQ(load["extras"].dump(), "{}");

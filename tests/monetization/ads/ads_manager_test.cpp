@@ -1,8 +1,9 @@
+#include "monetization/ads/ads_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "monetization/ads/ads_manager.h"
 #include "monetization/ads/avoid_app_open.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/monetization_services.h"
@@ -31,7 +32,8 @@ protected:
         std::vector<std::string> out;
         const std::string shownText = "Appopen Showed: ";
         for (auto& line : log.lines())
-            if (auto at = line.text.find(shownText); at != std::string::npos) out.push_back(line.text.substr(at + shownText.size()));
+            if (auto at = line.text.find(shownText); at != std::string::npos)
+                out.push_back(line.text.substr(at + shownText.size()));
         return out;
     }
     void returnToForeground() {
@@ -59,8 +61,10 @@ TEST_P(InterstitialPacing, ShowsOnlyOnceTheIntervalHasPassed) {
     } else {
         tw.run(11);
         const float shownAt = eng::Time::time();
-        if (std::string(c.before) == "interstitial") ASSERT_TRUE(interstitialShows());
-        else Ads::ShowRewarded([] {}, "hint");
+        if (std::string(c.before) == "interstitial")
+            ASSERT_TRUE(interstitialShows());
+        else
+            Ads::ShowRewarded([] {}, "hint");
         closeAfterCountdown(std::string(c.before) == "interstitial" ? "InterstitialAd" : "RewardedAd");
         runUntil([&] { return eng::Time::time() >= shownAt + c.secondsBefore; }, c.secondsBefore);
     }
@@ -113,8 +117,8 @@ TEST_P(FirstInterstitial, IsReportedOncePerProcessWithItsNetwork) {
     for (auto& e : recorded("FirebaseAnalytics", "LogEvent"))
         if (e["name"] == "Extras") extras.push_back(e["parameters"]);
     ASSERT_EQ(extras.size(), 1u);
-    EXPECT_EQ(extras[0].dump(),
-              std::string(R"([{"name":"FirstInterstitialNetworkIndex","type":"string","value":")") + GetParam().index + "\"}]");
+    EXPECT_EQ(extras[0].dump(), std::string(R"([{"name":"FirstInterstitialNetworkIndex","type":"string","value":")") +
+                                    GetParam().index + "\"}]");
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, FirstInterstitial,
@@ -206,7 +210,8 @@ TEST_P(LateMRec, FollowsTheStatusWhenItLoads) {
     EXPECT_EQ(shown("MaxMRecAdCanvas") != nullptr, !GetParam().hiddenBeforeLoad);
 }
 
-INSTANTIATE_TEST_SUITE_P(Status, LateMRec, testing::Values(MRecCase{"Wanted", false}, MRecCase{"HiddenMeanwhile", true}),
+INSTANTIATE_TEST_SUITE_P(Status, LateMRec,
+                         testing::Values(MRecCase{"Wanted", false}, MRecCase{"HiddenMeanwhile", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct AppOpenOnLoadCase {

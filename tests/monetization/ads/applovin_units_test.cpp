@@ -98,9 +98,9 @@ TEST_P(NoTightReloadLoop, FailingLoadsWithoutLatencyBackOff) {
         menu->AddComponent<eng::ui::Canvas>();
         auto immersive = std::make_shared<ov::AdmobImmersive>();
         immersive->SetCanvas(menu);
-        game = std::make_shared<ov::AdNetworkController>(std::vector<std::shared_ptr<ov::AdUnit>>{immersive},
-                                                         std::make_shared<ov::AdNetworkAdmob>(),
-                                                         ov::AdNetworkInfo{"app", {{ov::AdFormat::Immersive, "immersive-id"}}});
+        game = std::make_shared<ov::AdNetworkController>(
+            std::vector<std::shared_ptr<ov::AdUnit>>{immersive}, std::make_shared<ov::AdNetworkAdmob>(),
+            ov::AdNetworkInfo{"app", {{ov::AdFormat::Immersive, "immersive-id"}}});
         game->Initialize();
     } else {
         startAds();
@@ -108,7 +108,8 @@ TEST_P(NoTightReloadLoop, FailingLoadsWithoutLatencyBackOff) {
     }
     tw.run(20);
     // Tries at 0, 2, 6 and 14 s (per immersive position), not once a frame.
-    const std::size_t tries = GetParam().immersive ? recorded("Admob", "LoadImmersiveAd").size() : loadTimes("Banner").size();
+    const std::size_t tries =
+        GetParam().immersive ? recorded("Admob", "LoadImmersiveAd").size() : loadTimes("Banner").size();
     EXPECT_LE(tries, GetParam().immersive ? 4u * 4u : 5u);
     EXPECT_GE(tries, GetParam().immersive ? 4u * 3u : 3u);
 }
@@ -151,15 +152,31 @@ TEST_P(ApplovinPlacement, BannerAndMRecAreCreatedWhereConfigured) {
     EXPECT_EQ(mrec[0].dump(), c.mrecCreated);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, ApplovinPlacement,
-    testing::Values(PlacementCase{"SimpleBannerAtBottom", ov::BannerSize::Simple_320x50, ov::BannerPosition::Bottom,
-                                  ov::BannerPosition::Custom, {10, 20}, "SetBannerWidth ", "BottomCenter", R"({"x":10.0,"y":20.0})"},
-                    PlacementCase{"AdaptiveBannerAtTop", ov::BannerSize::Adaptive, ov::BannerPosition::Top, ov::BannerPosition::Center,
-                                  {}, "SetBannerExtraParameter ", "TopCenter", R"({"position":"Centered"})"},
-                    PlacementCase{"CustomBannerFallsBackToBottom", ov::BannerSize::Adaptive, ov::BannerPosition::Custom,
-                                  ov::BannerPosition::Bottom, {}, "SetBannerExtraParameter ", "BottomCenter",
-                                  R"({"position":"BottomCenter"})"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, ApplovinPlacement,
+                         testing::Values(PlacementCase{"SimpleBannerAtBottom",
+                                                       ov::BannerSize::Simple_320x50,
+                                                       ov::BannerPosition::Bottom,
+                                                       ov::BannerPosition::Custom,
+                                                       {10, 20},
+                                                       "SetBannerWidth ",
+                                                       "BottomCenter",
+                                                       R"({"x":10.0,"y":20.0})"},
+                                         PlacementCase{"AdaptiveBannerAtTop",
+                                                       ov::BannerSize::Adaptive,
+                                                       ov::BannerPosition::Top,
+                                                       ov::BannerPosition::Center,
+                                                       {},
+                                                       "SetBannerExtraParameter ",
+                                                       "TopCenter",
+                                                       R"({"position":"Centered"})"},
+                                         PlacementCase{"CustomBannerFallsBackToBottom",
+                                                       ov::BannerSize::Adaptive,
+                                                       ov::BannerPosition::Custom,
+                                                       ov::BannerPosition::Bottom,
+                                                       {},
+                                                       "SetBannerExtraParameter ",
+                                                       "BottomCenter",
+                                                       R"({"position":"BottomCenter"})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,7 +12,7 @@ using Outcome = services::AdLoadOutcome;
 
 struct RewardCase {
     const char* name;
-    bool admob;           // MAX has nothing, AdMob serves
+    bool admob;  // MAX has nothing, AdMob serves
     bool watchToTheEnd;
     int rewards;
 };
@@ -46,8 +46,10 @@ TEST_P(RewardedFlow, RewardsOnlyWhenEarnedAndOnTheMainThread) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedFlow,
-                         testing::Values(RewardCase{"MaxClosedEarly", false, false, 0}, RewardCase{"MaxWatched", false, true, 1},
-                                         RewardCase{"AdmobClosedEarly", true, false, 0}, RewardCase{"AdmobWatched", true, true, 1}),
+                         testing::Values(RewardCase{"MaxClosedEarly", false, false, 0},
+                                         RewardCase{"MaxWatched", false, true, 1},
+                                         RewardCase{"AdmobClosedEarly", true, false, 0},
+                                         RewardCase{"AdmobWatched", true, true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class RewardedOffline : public testing_support::AdsFixture {};

@@ -21,7 +21,13 @@ protected:
         tw.run(1.5f);
     }
     ov::AdRevenueInfo collapsible(double revenue) {
-        return {ov::AdFormat::CollapsibleBanner, ov::AdPlatforms::ADMOB, "Admob_Native", "ca-app-pub-1/2", "USD", revenue, "collapsible"};
+        return {ov::AdFormat::CollapsibleBanner,
+                ov::AdPlatforms::ADMOB,
+                "Admob_Native",
+                "ca-app-pub-1/2",
+                "USD",
+                revenue,
+                "collapsible"};
     }
 };
 
@@ -31,7 +37,8 @@ TEST_F(AdRevenueTest, EachServiceGetsItsOwnForm) {
     auto firebase = recorded("FirebaseAnalytics", "LogEvent");
     ASSERT_FALSE(firebase.empty());
     EXPECT_EQ(firebase.back()["name"], "ad_impression");
-    EXPECT_EQ(firebase.back()["parameters"][3].dump(), R"({"name":"ad_format","type":"string","value":"CollapsibleBanner"})");
+    EXPECT_EQ(firebase.back()["parameters"][3].dump(),
+              R"({"name":"ad_format","type":"string","value":"CollapsibleBanner"})");
     EXPECT_EQ(firebase.back()["parameters"][4].dump(), R"({"name":"value","type":"double","value":0.02})");
     ASSERT_EQ(recorded("AppMetrica", "ReportAdRevenue").size(), 1u);
     EXPECT_EQ(recorded("AppMetrica", "ReportAdRevenue")[0]["adType"], "Banner");

@@ -1,6 +1,7 @@
+#include "monetization/analytics/analytics_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/appmetrica_analytics_network.h"
 #include "monetization/analytics/firebase_analytics_network.h"
 #include "monetization/sdk/monetization_services.h"
@@ -42,8 +43,8 @@ TEST_F(AnalyticsTest, FanOutReachesAppMetricaThenFirebaseWithEachOnesForm) {
                                                             {"Level_", 3},
                                                             {"Ratio", 1.5f},
                                                             {"Status", "Start"}});
-    ASSERT_EQ(eventCalls(), (std::vector<std::string>{"FirebaseAnalytics.SetAnalyticsCollectionEnabled", "AppMetrica.ReportEvent",
-                                                      "FirebaseAnalytics.LogEvent"}));
+    ASSERT_EQ(eventCalls(), (std::vector<std::string>{"FirebaseAnalytics.SetAnalyticsCollectionEnabled",
+                                                      "AppMetrica.ReportEvent", "FirebaseAnalytics.LogEvent"}));
     EXPECT_EQ(recorded("AppMetrica", "ReportEvent")[0]["parameters"].dump(),
               R"({"Mode":1,"Level_":3,"Ratio":1.5,"Status":"Start"})");
     EXPECT_EQ(recorded("FirebaseAnalytics", "LogEvent")[0]["parameters"].dump(),
@@ -59,26 +60,40 @@ TEST_F(AnalyticsTest, RoutesByEntryPoint) {
         std::vector<std::string> reached;
     };
     const Case cases[] = {
-        {"the reserved revenue name", [] { AnalyticsManager::SendEvent("ad_impression", ov::BoxedMap{{"v", 1}}); },
+        {"the reserved revenue name",
+         [] {
+             AnalyticsManager::SendEvent("ad_impression", ov::BoxedMap{{"v", 1}});
+         },
          {"AppMetrica.ReportEvent"}},
-        {"AppMetrica-only path", [] { AnalyticsManager::SendAppMetricaEvent("Monetization", std::vector<std::string>{"a", "b"}); },
+        {"AppMetrica-only path",
+         [] {
+             AnalyticsManager::SendAppMetricaEvent("Monetization", std::vector<std::string>{"a", "b"});
+         },
          {"AppMetrica.ReportEvent"}},
-        {"AppMetrica-only text", [] { AnalyticsManager::SendAppMetricaEvent("Monetization", std::string(R"({"x":1})")); },
+        {"AppMetrica-only text",
+         [] { AnalyticsManager::SendAppMetricaEvent("Monetization", std::string(R"({"x":1})")); },
          {"AppMetrica.ReportEvent"}},
-        {"facade path goes to every network", [] { ov::MonetizationServices::Analytics::SendAppMetricaEvent("P", {"a", "b"}); },
+        {"facade path goes to every network",
+         [] {
+             ov::MonetizationServices::Analytics::SendAppMetricaEvent("P", {"a", "b"});
+         },
          {"AppMetrica.ReportEvent", "FirebaseAnalytics.LogEvent"}},
         {"a map value is dropped by Firebase",
-         [] { AnalyticsManager::SendEvent("Monetization", ov::BoxedMap{{"RemoteSettings", ov::BoxedMap{{"k", 1}}}}); },
+         [] {
+             AnalyticsManager::SendEvent("Monetization", ov::BoxedMap{{"RemoteSettings", ov::BoxedMap{{"k", 1}}}});
+         },
          {"AppMetrica.ReportEvent", "FirebaseAnalytics.LogEvent"}},
     };
     for (auto& c : cases) {
         const std::size_t before = eventCalls().size();
         c.send();
         auto all = eventCalls();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.reached) << c.what;
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.reached)
+            << c.what;
     }
-    EXPECT_TRUE(log.contains(eng::LogLevel::Warning,
-                             "[Firebase] Parameter 'RemoteSettings' is a dictionary, and will be ignored. See error code '21' at "));
+    EXPECT_TRUE(log.contains(
+        eng::LogLevel::Warning,
+        "[Firebase] Parameter 'RemoteSettings' is a dictionary, and will be ignored. See error code '21' at "));
     ASSERT_FALSE(recorded("FirebaseAnalytics", "LogEvent").empty());
     EXPECT_EQ(recorded("FirebaseAnalytics", "LogEvent").back()["parameters"].size(), 0u) << "logged as the bare event";
 }
@@ -94,10 +109,17 @@ TEST_F(AnalyticsTest, NestedPathsAreEscapedAndOneElementGivesAnEmptyValue) {
 }
 
 TEST(FirebaseParameterConversionTest, ByValueType) {
-    auto converted = ov::FirebaseAnalyticsNetwork::ConvertToFirebaseParameters(
-        ov::BoxedMap{{"i", 3}, {"l", std::int64_t{1} << 40}, {"f", 0.15f}, {"d", 2.5}, {"b", true}, {"s", "x"}, {"m", ov::BoxedMap{}}});
-    std::vector<ov::FirebaseParameter> expected{{"i", std::int64_t{3}}, {"l", std::int64_t{1} << 40}, {"f", 0.15},
-                                                {"d", 2.5},             {"b", std::string("True")},     {"s", std::string("x")}};
+    auto converted =
+        ov::FirebaseAnalyticsNetwork::ConvertToFirebaseParameters(ov::BoxedMap{{"i", 3},
+                                                                               {"l", std::int64_t{1} << 40},
+                                                                               {"f", 0.15f},
+                                                                               {"d", 2.5},
+                                                                               {"b", true},
+                                                                               {"s", "x"},
+                                                                               {"m", ov::BoxedMap{}}});
+    std::vector<ov::FirebaseParameter> expected{
+        {"i", std::int64_t{3}},     {"l", std::int64_t{1} << 40}, {"f", 0.15}, {"d", 2.5},
+        {"b", std::string("True")}, {"s", std::string("x")}};
     EXPECT_EQ(converted, expected);
 }
 

@@ -46,7 +46,10 @@ TEST_F(RevenueTotalTest, TheTotalIsStoredInTheInvariantFormAndANonNumberCountsAs
         const char* expected;
         bool warned;
     };
-    const Case cases[] = {{"0.25", 0.5, "0.75", false}, {"garbage", 0.01, "0.01", true}, {"", 0.5, "0.5", true}, {"1,5", 0.25, "0.25", true}};
+    const Case cases[] = {{"0.25", 0.5, "0.75", false},
+                          {"garbage", 0.01, "0.01", true},
+                          {"", 0.5, "0.5", true},
+                          {"1,5", 0.25, "0.25", true}};
     for (const Case& c : cases) {
         log.clear();
         tw.prefs().SetString("revenue_add", c.stored);

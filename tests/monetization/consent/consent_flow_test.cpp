@@ -35,11 +35,14 @@ protected:
     /// Adjust's "eea" and "ad_personalization" options; empty when nothing was forwarded.
     std::string forwarded() {
         std::string out;
-        if (auto f = recorded("FirebaseAnalytics", "SetConsent"); !f.empty()) out += f.back()["consent"]["AdStorage"].get<std::string>();
-        if (auto m = recorded("Max", "SetDoNotSell"); !m.empty()) out += std::string(" doNotSell=") + (m.back()["doNotSell"] ? "1" : "0");
+        if (auto f = recorded("FirebaseAnalytics", "SetConsent"); !f.empty())
+            out += f.back()["consent"]["AdStorage"].get<std::string>();
+        if (auto m = recorded("Max", "SetDoNotSell"); !m.empty())
+            out += std::string(" doNotSell=") + (m.back()["doNotSell"] ? "1" : "0");
         if (auto a = recorded("Adjust", "TrackThirdPartySharing"); !a.empty())
             for (auto& option : a.back()["granularOptions"])
-                if (option["key"] != "ad_user_data") out += " " + option["key"].get<std::string>() + "=" + option["value"].get<std::string>();
+                if (option["key"] != "ad_user_data")
+                    out += " " + option["key"].get<std::string>() + "=" + option["value"].get<std::string>();
         return out;
     }
 };
@@ -51,9 +54,9 @@ struct PurposeCase {
 };
 
 TEST_F(ConsentFlowTest, PersonalisedAdsNeedPurposes1To4And7And9And10) {
-    const PurposeCase cases[] = {{"1111111111", 1, true},    {"1111101111", 1, true},  {"1110111111", 1, false},
-                                 {"1111110111", 1, false},   {"1111111110", 1, false}, {"111111111", 1, false},
-                                 {"11111111111", 0, true},   {"", 0, false},           {"0111111111", 1, false}};
+    const PurposeCase cases[] = {{"1111111111", 1, true},  {"1111101111", 1, true},  {"1110111111", 1, false},
+                                 {"1111110111", 1, false}, {"1111111110", 1, false}, {"111111111", 1, false},
+                                 {"11111111111", 0, true}, {"", 0, false},           {"0111111111", 1, false}};
     for (const PurposeCase& c : cases) {
         tw.prefs().SetString("IABTCF_PurposeConsents", c.purposes);
         tw.prefs().SetInt("IABTCF_gdprApplies", c.gdprApplies);
@@ -61,8 +64,8 @@ TEST_F(ConsentFlowTest, PersonalisedAdsNeedPurposes1To4And7And9And10) {
         AdmobConsentManagement::CheckPurposeConsent();
         EXPECT_EQ(Prefs::PersonalizedAds.Get(), c.personalized) << c.purposes;
         EXPECT_EQ(Prefs::ConsentEuropeanArea.Get(), c.gdprApplies == 1) << c.purposes;
-        EXPECT_TRUE(log.contains(std::string("[Consent] PurposeConsents = ") + c.purposes + ", gdprApplies = " +
-                                 std::to_string(c.gdprApplies)));
+        EXPECT_TRUE(log.contains(std::string("[Consent] PurposeConsents = ") + c.purposes +
+                                 ", gdprApplies = " + std::to_string(c.gdprApplies)));
     }
 }
 
@@ -106,20 +109,22 @@ TEST_P(ConsentOutcomes, OnlyAGatheredConsentIsRecordedAndForwarded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ConsentOutcomes,
-    testing::Values(
-        FlowCase{"OutsideTheEea", Geography::Other, Answer::All, nullptr, nullptr, nullptr, false, "CanRequestAds", true, true,
-                 "Granted doNotSell=0 eea=0 ad_personalization=1"},
-        FlowCase{"EeaAllPurposes", Geography::EEA, Answer::All, nullptr, nullptr, nullptr, false, "Obtained Successfully", true, true,
-                 "Granted doNotSell=0 eea=1 ad_personalization=1"},
-        FlowCase{"EeaNoPurposes", Geography::EEA, Answer::None, nullptr, nullptr, nullptr, false, "Obtained Successfully", true, false,
-                 "Denied doNotSell=1 eea=1 ad_personalization=0"},
-        FlowCase{"EeaWithoutPurpose4", Geography::EEA, Answer::Custom, "11101111111", nullptr, nullptr, false, "Obtained Successfully",
-                 true, false, "Denied doNotSell=1 eea=1 ad_personalization=0"},
-        FlowCase{"UpdateError", Geography::EEA, Answer::All, nullptr, "Timeout", nullptr, false, "UpdateError : Timeout", false, true, ""},
-        FlowCase{"FormError", Geography::EEA, Answer::All, nullptr, nullptr, "Form unavailable", false, "ShowError : Form unavailable",
-                 false, true, ""},
-        FlowCase{"UpdateErrorAfterAnEarlierConsent", Geography::EEA, Answer::All, nullptr, "Timeout", nullptr, true,
-                 "UpdateError : Timeout", true, false, "Denied doNotSell=1 eea=1 ad_personalization=0"}),
+    testing::Values(FlowCase{"OutsideTheEea", Geography::Other, Answer::All, nullptr, nullptr, nullptr, false,
+                             "CanRequestAds", true, true, "Granted doNotSell=0 eea=0 ad_personalization=1"},
+                    FlowCase{"EeaAllPurposes", Geography::EEA, Answer::All, nullptr, nullptr, nullptr, false,
+                             "Obtained Successfully", true, true, "Granted doNotSell=0 eea=1 ad_personalization=1"},
+                    FlowCase{"EeaNoPurposes", Geography::EEA, Answer::None, nullptr, nullptr, nullptr, false,
+                             "Obtained Successfully", true, false, "Denied doNotSell=1 eea=1 ad_personalization=0"},
+                    FlowCase{"EeaWithoutPurpose4", Geography::EEA, Answer::Custom, "11101111111", nullptr, nullptr,
+                             false, "Obtained Successfully", true, false,
+                             "Denied doNotSell=1 eea=1 ad_personalization=0"},
+                    FlowCase{"UpdateError", Geography::EEA, Answer::All, nullptr, "Timeout", nullptr, false,
+                             "UpdateError : Timeout", false, true, ""},
+                    FlowCase{"FormError", Geography::EEA, Answer::All, nullptr, nullptr, "Form unavailable", false,
+                             "ShowError : Form unavailable", false, true, ""},
+                    FlowCase{"UpdateErrorAfterAnEarlierConsent", Geography::EEA, Answer::All, nullptr, "Timeout",
+                             nullptr, true, "UpdateError : Timeout", true, false,
+                             "Denied doNotSell=1 eea=1 ad_personalization=0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConsentFlowTest, ALaterLaunchInTheEeaNeedsNoFormAndKeepsTheDerivedValues) {
@@ -150,7 +155,8 @@ TEST_P(ConsentFocus, TheFormFreezesAndMutesUntilTheFlowCompletes) {
     config.ads.consent.answer = Answer::Player;
     launch(config, {.hasUserConsent = false});
     writeConfiguration("ConsentDebugging", std::string(R"({"version": 1, "PauseTimeScale": )") +
-                                               (GetParam().pauseTimeScale ? "true" : "false") + R"(, "MuteAudioListener": true})");
+                                               (GetParam().pauseTimeScale ? "true" : "false") +
+                                               R"(, "MuteAudioListener": true})");
     eng::Time::setTimeScale(0.5f);
     ov::MonetizationInitializeOnLoad::GatherConsent();
     ASSERT_TRUE(runUntil([&] { return clickable("ConsentFormConsent"); }, 2));
@@ -201,7 +207,8 @@ TEST_P(ConsentForwarding, SkipsServicesThatAreNotRunning) {
     tw.run(0.5f);
     ASSERT_EQ(gather(), "CanRequestAds");
     EXPECT_EQ(recorded("FirebaseAnalytics", "SetConsent").size(), GetParam().firebaseSet ? 1u : 0u);
-    EXPECT_EQ(log.contains(eng::LogLevel::Warning, "[Firebase] Failed to apply consent settings because analytics not initialized."),
+    EXPECT_EQ(log.contains(eng::LogLevel::Warning,
+                           "[Firebase] Failed to apply consent settings because analytics not initialized."),
               !GetParam().firebaseSet);
     EXPECT_EQ(recorded("Max", "SetHasUserConsent").size(), GetParam().maxSet ? 1u : 0u);
     EXPECT_EQ(recorded("Adjust", "TrackThirdPartySharing").size(), 1u);

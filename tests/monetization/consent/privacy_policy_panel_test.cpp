@@ -1,3 +1,5 @@
+#include "monetization/consent/privacy_policy_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,7 +10,6 @@
 #include "engine/data/scene_loader.h"
 #include "engine/ui/canvas.h"
 #include "monetization/ads/ads_manager.h"
-#include "monetization/consent/privacy_policy_panel.h"
 #include "monetization/sdk/monetization_debugger.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/monetization_services.h"

@@ -1,10 +1,11 @@
+#include "monetization/internet/internet_panel_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "monetization/analytics/analytics_manager.h"
-#include "monetization/internet/internet_panel_manager.h"
 #include "monetization/internet/internet_panel_object.h"
 #include "monetization/sdk/monetization_initialize_on_load.h"
 #include "monetization/sdk/monetization_preferences.h"
@@ -29,8 +30,9 @@ protected:
         eng::AudioListener::setPaused(false);
     }
     void setVisibility(int visibility) {
-        writeConfiguration("InternetPopupSettings", R"({"version": 1, "PanelPath": "sdk/test_offline", "Visibility": )" +
-                                                        std::to_string(visibility) + "}");
+        writeConfiguration(
+            "InternetPopupSettings",
+            R"({"version": 1, "PanelPath": "sdk/test_offline", "Visibility": )" + std::to_string(visibility) + "}");
     }
     void setOnline(bool online) { host->reachability().setOverride(online); }
     bool panelUp() { return tw.world().FindObjectOfType<ov::InternetPanelObject>() != nullptr; }

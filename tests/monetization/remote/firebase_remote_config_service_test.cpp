@@ -32,7 +32,8 @@ TEST_F(RemoteReadTest, BeforeFirebaseReadsGiveTheLocalDefaults) {
     auto level = RemoteConfigManager::GetRemoteValue<int>("ShowAdsAfterLevel");
     EXPECT_EQ(level.Value, 1);
     EXPECT_EQ(level.Source, FetchSource::DefaultValue);
-    EXPECT_TRUE(log.contains("[Firebase] 2nd RemoteValue of key 'ShowAdsAfterLevel' is '1' with source 'DefaultValue'"));
+    EXPECT_TRUE(
+        log.contains("[Firebase] 2nd RemoteValue of key 'ShowAdsAfterLevel' is '1' with source 'DefaultValue'"));
     EXPECT_FLOAT_EQ(RemoteConfigManager::GetRemoteValue<float>("Taichi_MaxValue").Value, 0.15f);
     EXPECT_DOUBLE_EQ(RemoteConfigManager::GetRemoteValue<double>("CustomAdImpression_MaxValue").Value, 0.03);
     EXPECT_TRUE(RemoteConfigManager::GetRemoteValue<bool>("ShowCollapsibleOnGameEnd").Value);
@@ -43,7 +44,10 @@ TEST_F(RemoteReadTest, BeforeFirebaseReadsGiveTheLocalDefaults) {
 }
 
 TEST_F(RemoteReadTest, TypedReadsOnceFirebaseIsUp) {
-    start({{"ShowAdsAfterLevel", "4"}, {"Taichi_Enabled", "true"}, {"Taichi_MaxValue", "0.5"}, {"ShowRateUsAfterXLevels", "lots"}});
+    start({{"ShowAdsAfterLevel", "4"},
+           {"Taichi_Enabled", "true"},
+           {"Taichi_MaxValue", "0.5"},
+           {"ShowRateUsAfterXLevels", "lots"}});
     firebaseUpAndFetched();
     log.clear();
     struct Case {
@@ -62,15 +66,16 @@ TEST_F(RemoteReadTest, TypedReadsOnceFirebaseIsUp) {
         {"fetched float", [&] { return asText(RemoteConfigManager::GetRemoteValue<float>("Taichi_MaxValue")); }, "0.5",
          FetchSource::RemoteValue, "1st RemoteValue of key 'Taichi_MaxValue' is '0.5'"},
         {"not on the server: Firebase's in-app default",
-         [&] { return asText(RemoteConfigManager::GetRemoteValue<int>("ShowMRECAfterXLevels")); }, "2", FetchSource::DefaultValue,
-         "1st RemoteValue of key 'ShowMRECAfterXLevels' is '2' with source 'DefaultValue'"},
+         [&] { return asText(RemoteConfigManager::GetRemoteValue<int>("ShowMRECAfterXLevels")); }, "2",
+         FetchSource::DefaultValue, "1st RemoteValue of key 'ShowMRECAfterXLevels' is '2' with source 'DefaultValue'"},
         {"unreadable server text falls back to the local default",
-         [&] { return asText(RemoteConfigManager::GetRemoteValue<int>("ShowRateUsAfterXLevels")); }, "2", FetchSource::DefaultValue,
-         "2nd RemoteValue of key 'ShowRateUsAfterXLevels' is '2'"},
-        {"known to nobody", [&] { return asText(RemoteConfigManager::GetRemoteValue<int>("Nope")); }, "0", FetchSource::StaticValue,
-         "1st RemoteValue of key 'Nope' is '0' with source 'StaticValue'"},
-        {"a text known to nobody is empty", [&] { return asText(RemoteConfigManager::GetRemoteValue<std::string>("Nope")); }, "",
-         FetchSource::StaticValue, "1st RemoteValue of key 'Nope' is '' with source 'StaticValue'"},
+         [&] { return asText(RemoteConfigManager::GetRemoteValue<int>("ShowRateUsAfterXLevels")); }, "2",
+         FetchSource::DefaultValue, "2nd RemoteValue of key 'ShowRateUsAfterXLevels' is '2'"},
+        {"known to nobody", [&] { return asText(RemoteConfigManager::GetRemoteValue<int>("Nope")); }, "0",
+         FetchSource::StaticValue, "1st RemoteValue of key 'Nope' is '0' with source 'StaticValue'"},
+        {"a text known to nobody is empty",
+         [&] { return asText(RemoteConfigManager::GetRemoteValue<std::string>("Nope")); }, "", FetchSource::StaticValue,
+         "1st RemoteValue of key 'Nope' is '' with source 'StaticValue'"},
     };
     for (auto& c : cases) {
         auto [value, source] = c.read();
@@ -78,7 +83,8 @@ TEST_F(RemoteReadTest, TypedReadsOnceFirebaseIsUp) {
         EXPECT_EQ(source, c.source) << c.key;
         EXPECT_TRUE(log.contains(c.logLine)) << c.key;
     }
-    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "[Firebase] 1st RemoteValue of key 'ShowRateUsAfterXLevels' failed!"));
+    EXPECT_TRUE(
+        log.contains(eng::LogLevel::Error, "[Firebase] 1st RemoteValue of key 'ShowRateUsAfterXLevels' failed!"));
 }
 
 TEST_F(RemoteReadTest, AKeyRegisteredAfterFirebaseStartedKeepsItsLocalDefault) {
@@ -103,7 +109,8 @@ TEST_F(RemoteReadTest, DefaultsAreReadAsTheirExactType) {
     auto wrongWidth = RemoteConfigManager::GetRemoteValue<double>("Taichi_MaxValue");
     EXPECT_EQ(wrongWidth.Value, 0.0);
     EXPECT_EQ(wrongWidth.Source, FetchSource::StaticValue);
-    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "RemoteValue of key 'Taichi_MaxValue' is registered as float, not read as double"));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error,
+                             "RemoteValue of key 'Taichi_MaxValue' is registered as float, not read as double"));
 }
 
 TEST_F(RemoteReadTest, AFailedFetchKeepsTheDefaultsAndLogs) {
@@ -115,7 +122,8 @@ TEST_F(RemoteReadTest, AFailedFetchKeepsTheDefaultsAndLogs) {
     ov::MonetizationInitializeOnLoad::SetDefaultRemoteValues();
     ov::AnalyticsManager::Initialize();
     tw.run(1.5f);
-    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "RemoteConfig FetchComplete was unsuccessful info.LastFetchStatus : Failure"));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error,
+                             "RemoteConfig FetchComplete was unsuccessful info.LastFetchStatus : Failure"));
     EXPECT_EQ(RemoteConfigManager::GetRemoteValue<int>("ShowAdsAfterLevel").Value, 1);
     EXPECT_TRUE(recorded("FirebaseAnalytics", "LogEvent").empty()) << "no fetch completion, no RemoteSettings event";
 }

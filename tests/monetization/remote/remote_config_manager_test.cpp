@@ -1,7 +1,8 @@
+#include "monetization/remote/remote_config_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "monetization/analytics/analytics_manager.h"
-#include "monetization/remote/remote_config_manager.h"
 #include "monetization/sdk/monetization_initialize_on_load.h"
 #include "support/sdk_fixture.h"
 
@@ -27,17 +28,21 @@ TEST_F(AdsSettingsTest, OutsideTextOverwritesOnlyWhatItSetsAndCorrectly) {
         {R"({"ShowInternetPopup": false, "AddedLater": [1, 2]})", noPopup, nullptr},
         {"{not json", defaults, "AdsSettings is not a JSON object"},
         {"[1, 2]", defaults, "AdsSettings is not a JSON object"},
-        {R"({"NextInterstitialDelay": "30", "ShowInternetPopup": false})", defaults, "field 'NextInterstitialDelay': expected a whole number"},
+        {R"({"NextInterstitialDelay": "30", "ShowInternetPopup": false})", defaults,
+         "field 'NextInterstitialDelay': expected a whole number"},
         {"", defaults, "AdsSettings is empty"},
     };
     for (auto& c : cases) {
         log.clear();
         RemoteConfiguration record;
         ov::applyAdsSettings(c.text, record);
-        EXPECT_EQ(eng::recordTable<RemoteConfiguration>().write(&record), eng::recordTable<RemoteConfiguration>().write(&c.expected))
+        EXPECT_EQ(eng::recordTable<RemoteConfiguration>().write(&record),
+                  eng::recordTable<RemoteConfiguration>().write(&c.expected))
             << c.text;
-        if (c.logged) EXPECT_TRUE(log.contains(c.logged)) << c.text;
-        else EXPECT_TRUE(log.lines().empty()) << c.text;
+        if (c.logged)
+            EXPECT_TRUE(log.contains(c.logged)) << c.text;
+        else
+            EXPECT_TRUE(log.lines().empty()) << c.text;
     }
 }
 
@@ -57,7 +62,8 @@ TEST_F(AdsSettingsTest, EveryFetchSendsRemoteSettingsBeforeTheRecordIsRefreshed)
     auto events = recorded("AppMetrica", "ReportEvent");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["name"], "Monetization");
-    EXPECT_EQ(events[0]["parameters"].dump(), R"({"RemoteSettings":{"NextInterstitialDelay":25,"UseAdmobCollapsible":false}})");
+    EXPECT_EQ(events[0]["parameters"].dump(),
+              R"({"RemoteSettings":{"NextInterstitialDelay":25,"UseAdmobCollapsible":false}})");
     EXPECT_EQ(ov::RemoteConfigManager::Configuration().NextInterstitialDelay, 25);
     EXPECT_FALSE(ov::RemoteConfigManager::Configuration().UseAdmobCollapsible);
     EXPECT_TRUE(ov::RemoteConfigManager::Configuration().ShowInternetPopup);
@@ -70,8 +76,9 @@ TEST_F(AdsSettingsTest, EveryFetchSendsRemoteSettingsBeforeTheRecordIsRefreshed)
 TEST_F(AdsSettingsTest, TheDefaultIsTheRecordsJson) {
     installServices();
     ov::MonetizationInitializeOnLoad::SetDefaultRemoteValues();
-    EXPECT_EQ(ov::RemoteConfigManager::GetRemoteValue<std::string>("AdsSettings").Value,
-              R"({"ShowInternetPopup":true,"UseAdmobCollapsible":true,"DisableMaxOn2GBDevices":true,"NextInterstitialDelay":10})");
+    EXPECT_EQ(
+        ov::RemoteConfigManager::GetRemoteValue<std::string>("AdsSettings").Value,
+        R"({"ShowInternetPopup":true,"UseAdmobCollapsible":true,"DisableMaxOn2GBDevices":true,"NextInterstitialDelay":10})");
 }
 
 }  // namespace

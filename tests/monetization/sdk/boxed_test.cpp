@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "monetization/sdk/boxed.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,8 +19,9 @@ TEST(BoxedTest, KeepsWidthOrderAndEnumsThroughJson) {
     EXPECT_STREQ(map.find("Big")->typeName(), "long");
     EXPECT_STREQ(map.find("Ratio")->typeName(), "float");
     EXPECT_STREQ(map.find("Precise")->typeName(), "double");
-    EXPECT_EQ(ov::toJson(map).dump(),
-              R"({"Mode":1,"Level_":3,"Big":5000000000,"Ratio":0.15,"Precise":0.1,"Status":"Start","Nested":{"Initialized":true}})");
+    EXPECT_EQ(
+        ov::toJson(map).dump(),
+        R"({"Mode":1,"Level_":3,"Big":5000000000,"Ratio":0.15,"Precise":0.1,"Status":"Start","Nested":{"Initialized":true}})");
 }
 
 TEST(BoxedTest, SetReplacesInPlaceAndKeepsOrder) {
@@ -47,10 +48,15 @@ TEST(BoxedTest, TextForms) {
         ov::Boxed value;
         std::string text;
     };
-    const Case cases[] = {{true, "True"},         {false, "False"},       {7, "7"},
-                          {0.15f, "0.15"},        {1.5, "1.5"},           {"hi", "hi"},
+    const Case cases[] = {{true, "True"},
+                          {false, "False"},
+                          {7, "7"},
+                          {0.15f, "0.15"},
+                          {1.5, "1.5"},
+                          {"hi", "hi"},
                           {ov::Boxed::ofEnum(Mode::Skincare, "Skincare"), "Skincare"},
-                          {ov::BoxedMap{{"a", 1}}, R"({"a":1})"},         {ov::Boxed(), ""}};
+                          {ov::BoxedMap{{"a", 1}}, R"({"a":1})"},
+                          {ov::Boxed(), ""}};
     for (auto& c : cases) EXPECT_EQ(ov::textOf(c.value), c.text) << c.value.typeName();
 }
 

@@ -1,6 +1,7 @@
+#include "monetization/sdk/configuration_loader.h"
+
 #include <gtest/gtest.h>
 
-#include "monetization/sdk/configuration_loader.h"
 #include "monetization/sdk/configuration_paths.h"
 #include "monetization/sdk/configuration_records.h"
 #include "monetization/sdk/monetization_constants.h"

@@ -1,9 +1,10 @@
+#include "monetization/sdk/delayed_actions.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/core/time.h"
-#include "monetization/sdk/delayed_actions.h"
 #include "support/sdk_fixture.h"
 
 namespace {
@@ -43,10 +44,12 @@ TEST_F(DelayedActionsTest, UnscaledActionsRunAtTimeScaleZero) {
 
 TEST_F(DelayedActionsTest, AThrowingActionRunsOnceAndDoesNotBlockTheOthers) {
     int throws = 0, after = 0;
-    actions.AddAction([&] {
-        ++throws;
-        throw std::runtime_error("broken action");
-    }, 0.1f, false);
+    actions.AddAction(
+        [&] {
+            ++throws;
+            throw std::runtime_error("broken action");
+        },
+        0.1f, false);
     actions.AddAction([&] { ++after; }, 0.1f, false);
     frame(0.2f);
     frame(0.2f);
@@ -57,10 +60,12 @@ TEST_F(DelayedActionsTest, AThrowingActionRunsOnceAndDoesNotBlockTheOthers) {
 
 TEST_F(DelayedActionsTest, ARecordAddedDuringTheWalkLosesThisFramesDelta) {
     std::vector<std::string> ran;
-    actions.AddAction([&] {
-        ran.push_back("outer");
-        actions.AddAction([&] { ran.push_back("inner"); }, 0.1f, false);
-    }, 0.0f, false);
+    actions.AddAction(
+        [&] {
+            ran.push_back("outer");
+            actions.AddAction([&] { ran.push_back("inner"); }, 0.1f, false);
+        },
+        0.0f, false);
     frame(0.1f);
     EXPECT_EQ(ran, (std::vector<std::string>{"outer", "inner"}));
 }

@@ -1,8 +1,9 @@
+#include "monetization/sdk/monetization_debugger.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
 #include "monetization/sdk/monetization_constants.h"
-#include "monetization/sdk/monetization_debugger.h"
 #include "support/sdk_fixture.h"
 
 namespace {

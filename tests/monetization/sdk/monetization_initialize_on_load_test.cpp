@@ -1,3 +1,5 @@
+#include "monetization/sdk/monetization_initialize_on_load.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
@@ -5,7 +7,6 @@
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/consent/privacy_policy_panel.h"
 #include "monetization/sdk/delayed_actions.h"
-#include "monetization/sdk/monetization_initialize_on_load.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/monetization_runtime.h"
 #include "monetization/sdk_setup.h"
@@ -20,8 +21,9 @@ class StartupTest : public testing_support::SdkFixture {
 protected:
     void SetUp() override {
         writePanelTemplate("sdk/test_privacy", "PrivacyPolicyPanel");
-        writeConfiguration("PrivacyPolicyPanel",
-                           R"({"version": 1, "PrivacyPolicyLink": "https://x.example/p", "PanelPath": "sdk/test_privacy"})");
+        writeConfiguration(
+            "PrivacyPolicyPanel",
+            R"({"version": 1, "PrivacyPolicyLink": "https://x.example/p", "PanelPath": "sdk/test_privacy"})");
         installServices();
     }
 
@@ -38,7 +40,9 @@ protected:
         return -1;
     }
 
-    std::vector<std::string> analyticsCalls() { return calls({"FirebaseApp", "FirebaseAnalytics", "FirebaseRemoteConfig", "Adjust"}); }
+    std::vector<std::string> analyticsCalls() {
+        return calls({"FirebaseApp", "FirebaseAnalytics", "FirebaseRemoteConfig", "Adjust"});
+    }
 };
 
 TEST_F(StartupTest, FirstLaunchShowsThePanelAndStartsNothingElseUntilAcceptedAndOnline) {
@@ -65,11 +69,11 @@ TEST_F(StartupTest, FirstLaunchShowsThePanelAndStartsNothingElseUntilAcceptedAnd
     EXPECT_NEAR(secondsUntilLog("[SDK] Initializing Ads"), 1.0f, 0.05f);
     EXPECT_NEAR(secondsUntilLog("[Consent] GatherConsent"), 1.0f, 0.05f);
     EXPECT_EQ(analyticsCalls(),
-              (std::vector<std::string>{"FirebaseApp.CheckAndFixDependenciesAsync", "Adjust.InitSdk", "FirebaseApp.DependencyStatus",
-                                        "FirebaseAnalytics.SetAnalyticsCollectionEnabled",
-                                        "FirebaseRemoteConfig.SetDefaultsAsync", "FirebaseRemoteConfig.FetchAsync",
-                                        "FirebaseRemoteConfig.FetchCompleted", "FirebaseRemoteConfig.ActivateAsync",
-                                        "FirebaseAnalytics.LogEvent", "Adjust.Attribution"}));
+              (std::vector<std::string>{
+                  "FirebaseApp.CheckAndFixDependenciesAsync", "Adjust.InitSdk", "FirebaseApp.DependencyStatus",
+                  "FirebaseAnalytics.SetAnalyticsCollectionEnabled", "FirebaseRemoteConfig.SetDefaultsAsync",
+                  "FirebaseRemoteConfig.FetchAsync", "FirebaseRemoteConfig.FetchCompleted",
+                  "FirebaseRemoteConfig.ActivateAsync", "FirebaseAnalytics.LogEvent", "Adjust.Attribution"}));
     ASSERT_FALSE(recorded("FirebaseAnalytics", "LogEvent").empty());
     EXPECT_EQ(recorded("FirebaseAnalytics", "LogEvent")[0]["name"], "Monetization");
 }
@@ -83,9 +87,8 @@ TEST_P(AcceptanceOrder, TheGameHandlerRunsBeforeTheSdkContinues) {
     setOnline(true);
     std::vector<std::string> order;
     auto subscribeGame = [&] {
-        ov::PrivacyPolicyPanel::OnPolicyAcceptedEvent::add([&] {
-            order.push_back(ov::AnalyticsManager::Initialized() ? "game after the SDK" : "game");
-        });
+        ov::PrivacyPolicyPanel::OnPolicyAcceptedEvent::add(
+            [&] { order.push_back(ov::AnalyticsManager::Initialized() ? "game after the SDK" : "game"); });
     };
     if (gameSubscribesFirst) subscribeGame();
     MonetizationInitializeOnLoad::Initialize();

@@ -1,7 +1,8 @@
+#include "monetization/sdk/monetization_preferences.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/data/prefs.h"
-#include "monetization/sdk/monetization_preferences.h"
 #include "support/test_world.h"
 
 namespace {

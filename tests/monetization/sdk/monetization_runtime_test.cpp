@@ -1,9 +1,10 @@
+#include "monetization/sdk/monetization_runtime.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
 #include "monetization/sdk/delayed_actions.h"
-#include "monetization/sdk/monetization_runtime.h"
 #include "monetization/sdk/monetization_services.h"
 #include "monetization/sdk/thread_dispatcher.h"
 #include "support/sdk_fixture.h"
@@ -45,9 +46,10 @@ TEST_F(RuntimeTest, ForwardsTheApplicationCycle) {
     tw.world().setApplicationPause(false);
     tw.world().setApplicationFocus(true);
     EXPECT_EQ(focus, (std::vector<bool>{false, true}));
-    for (const char* line : {"[AppCycle] OnApplicationFocus : False", "[AppCycle] OnApplicationPause : True",
-                             "[AppCycle] OnApplicationPause : False", "[AppCycle] OnApplicationFocus : True",
-                             "[Admob] AppStateChanged: Background", "[Admob] AppStateChanged: Foreground", "[SDK] AppOpen Left: "})
+    for (const char* line :
+         {"[AppCycle] OnApplicationFocus : False", "[AppCycle] OnApplicationPause : True",
+          "[AppCycle] OnApplicationPause : False", "[AppCycle] OnApplicationFocus : True",
+          "[Admob] AppStateChanged: Background", "[Admob] AppStateChanged: Foreground", "[SDK] AppOpen Left: "})
         EXPECT_TRUE(log.contains(line)) << line;
 }
 

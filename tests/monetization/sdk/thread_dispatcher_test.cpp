@@ -1,10 +1,11 @@
+#include "monetization/sdk/thread_dispatcher.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <thread>
 
 #include "engine/data/prefs.h"
-#include "monetization/sdk/thread_dispatcher.h"
 #include "support/sdk_fixture.h"
 
 namespace {
@@ -40,9 +41,7 @@ TEST_F(ThreadDispatcherTest, AnotherThreadCanEnqueueWhileAnActionRuns) {
     // The queue's lock is not held while actions run, so a library thread is never held up.
     ov::CustomDispatcher dispatcher;
     bool posted = false;
-    dispatcher.Enqueue([&] {
-        std::thread([&] { dispatcher.Enqueue([&] { posted = true; }); }).join();
-    });
+    dispatcher.Enqueue([&] { std::thread([&] { dispatcher.Enqueue([&] { posted = true; }); }).join(); });
     dispatcher.Tick();
     EXPECT_TRUE(posted);
 }

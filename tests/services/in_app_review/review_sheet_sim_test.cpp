@@ -1,11 +1,12 @@
 // The simulated store review: answers after its latency, shows its sheet for its time, and
 // finishes with or without the configured errors; every step is recorded.
+#include "services/in_app_review/review_sheet_sim.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "services/call_recorder.h"
-#include "services/in_app_review/review_sheet_sim.h"
 #include "support/test_world.h"
 
 namespace {
@@ -60,7 +61,9 @@ TEST(ReviewSheetSim, RequestThenLaunchShowsTheSheetAndFinishes) {
         EXPECT_EQ(flow.launchError, c.launchError.value_or("")) << c.what;
         std::vector<std::string> calls;
         for (auto& line : recorder.lines()) calls.push_back(line["call"]);
-        EXPECT_EQ(calls, (std::vector<std::string>{"RequestReviewFlow", "ReviewInfo", "LaunchReviewFlow", "ReviewFlowFinished"})) << c.what;
+        EXPECT_EQ(calls, (std::vector<std::string>{"RequestReviewFlow", "ReviewInfo", "LaunchReviewFlow",
+                                                   "ReviewFlowFinished"}))
+            << c.what;
     }
 }
 
