@@ -22,8 +22,14 @@ namespace eng {
 using CallArg = std::variant<std::monostate, int, float, bool, std::string>;
 enum class ArgKind { None, Int, Float, Bool, String };
 
+/// How a field is checked at load. A required field must be given a value (a reference that resolves,
+/// a non-empty text); a reference field points at another object and is resolved by id.
+enum FieldFlags : unsigned { Optional = 0, Required = 1u << 0 };
+
 struct FieldInfo {
     std::string key;
+    bool required = false;
+    bool reference = false;
     std::function<void(void* self, const Json&, LoadContext&)> read;
     std::function<Json(const void* self)> write;
     std::function<void(const void* from, void* to, const CloneContext&)> copy;
