@@ -30,10 +30,13 @@ void PointerRouter::beginFrame(World& world) {
     Vec2 p = pointer->position();
     if (pointer->pressedThisFrame()) {
         captured_ = nullptr;
+        // Where the finger went down: a quick flick may have moved it further within this frame, and
+        // the next drag frame reports that.
+        const Vec2 down = pointer->pressPosition();
         // Copy: a layer may add or remove layers while it handles the press.
         std::vector<Entry> snapshot = layers_;
         for (auto& e : snapshot)
-            if (e.layer->pointerDown(p)) {
+            if (e.layer->pointerDown(down)) {
                 captured_ = e.layer;
                 break;
             }

@@ -153,6 +153,21 @@ TEST_F(ColliderPointer, DragEveryFrameOfThePressAndReleaseAfterLeavingTheCollide
     EXPECT_EQ(sponge->data[5].screenPosition, (eng::Vec2{100, 100}));
 }
 
+TEST_F(ColliderPointer, AFlickWithinOneFrameIsPressedWhereTheFingerWentDown) {
+    PointerRecorder* sponge = tool("Sponge", {1, 1});
+    eng::Vec2 start = screenOf({1, 1});
+    tw.press(start.x, start.y);
+    tw.moveTo(100, 100);  // far off the sponge before the frame runs
+    tw.step();
+    tw.step();
+    tw.release();
+    tw.step();
+    ASSERT_EQ(sponge->events, (Strings{"down", "drag", "up"}));
+    EXPECT_EQ(sponge->data[0].screenPosition, start);
+    EXPECT_EQ(sponge->data[1].screenPosition, (eng::Vec2{100, 100}));
+    EXPECT_EQ(sponge->data[1].delta, (eng::Vec2{100, 100}) - start);
+}
+
 TEST_F(ColliderPointer, UiAboveTheWorldTakesThePressFirst) {
     FakeUiLayer ui;
     auto& router = tw.world().require<eng::PointerRouter>();

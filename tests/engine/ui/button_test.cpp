@@ -145,6 +145,19 @@ TEST_F(ButtonTest, AClickNeedsThePressAndTheReleaseOnTheButton) {
     }
 }
 
+TEST_F(ButtonTest, AFlickWithinOneFrameIsPressedWhereTheFingerWentDown) {
+    tw.press(200, 150);
+    tw.moveTo(500, 150);  // off the button before the frame runs
+    tw.step();
+    EXPECT_EQ(world.downs, 0);
+    tw.moveTo(250, 150);  // back onto it: the press it took now clicks
+    tw.step();
+    tw.release();
+    tw.step();
+    EXPECT_EQ(probe->heard.size(), 5u);
+    EXPECT_EQ(world.downs, 0);
+}
+
 TEST_F(ButtonTest, NonInteractableButtonsSwallowPressesWithoutClicking) {
     button->interactable = false;
     tap({200, 150});
