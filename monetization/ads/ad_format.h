@@ -1,5 +1,7 @@
 #pragma once
 // The network-neutral ad vocabulary that the configuration records and analytics share.
+#include <iterator>
+
 namespace ov {
 
 enum class AdFormat {
@@ -14,23 +16,10 @@ enum class AdFormat {
 
 /// Also the text of the "ad_format" analytics parameter.
 constexpr const char* adFormatName(AdFormat f) {
-    switch (f) {
-        case AdFormat::Interstitial:
-            return "Interstitial";
-        case AdFormat::Rewarded:
-            return "Rewarded";
-        case AdFormat::AppOpen:
-            return "AppOpen";
-        case AdFormat::Banner:
-            return "Banner";
-        case AdFormat::MRec:
-            return "MRec";
-        case AdFormat::CollapsibleBanner:
-            return "CollapsibleBanner";
-        case AdFormat::Immersive:
-            return "Immersive";
-    }
-    return "?";
+    constexpr const char* names[] = {"Interstitial", "Rewarded",          "AppOpen",  "Banner",
+                                     "MRec",         "CollapsibleBanner", "Immersive"};
+    const auto i = static_cast<unsigned>(f);
+    return i < std::size(names) ? names[i] : "?";
 }
 
 struct AdPlatforms {
@@ -50,25 +39,10 @@ enum class BannerPosition {
 };
 
 constexpr const char* bannerPositionName(BannerPosition p) {
-    switch (p) {
-        case BannerPosition::Top:
-            return "Top";
-        case BannerPosition::TopLeft:
-            return "TopLeft";
-        case BannerPosition::TopRight:
-            return "TopRight";
-        case BannerPosition::Bottom:
-            return "Bottom";
-        case BannerPosition::BottomLeft:
-            return "BottomLeft";
-        case BannerPosition::BottomRight:
-            return "BottomRight";
-        case BannerPosition::Center:
-            return "Center";
-        case BannerPosition::Custom:
-            return "Custom";
-    }
-    return "?";
+    constexpr const char* names[] = {"Top",        "TopLeft",     "TopRight", "Bottom",
+                                     "BottomLeft", "BottomRight", "Center",   "Custom"};
+    const auto i = static_cast<unsigned>(p);
+    return i < std::size(names) ? names[i] : "?";
 }
 
 enum class BannerSize { Adaptive = 0, Simple_320x50 = 1 };

@@ -3,23 +3,26 @@
 // next request. Banners are hidden while it shows and resumed when it closes or fails to show.
 #include <memory>
 
-#include "monetization/ads/ad_units.h"
-#include "monetization/ads/admob/admob_client.h"
+#include "monetization/ads/admob/admob_full_screen.h"
 
 namespace ov {
 
-class AdmobAppOpen : public AppOpenAdUnit {
+class AdmobAppOpen : public AdmobFullScreenUnit<AppOpenAdUnit, &AppOpenAdUnit::LoadAppOpen> {
 public:
+    AdmobAppOpen();
     bool isLoadingAd = false;
     std::shared_ptr<IAdmobFullScreenAd> appOpenAd;
 
-    void Initialize(const std::string& id) override;
     void LoadAppOpen() override;
     void ShowAppOpen(const std::string& placementName) override;
     bool HasAppOpen(bool doRequest) override;
 
 private:
-    void OnLoaded(std::shared_ptr<IAdmobFullScreenAd> ad, const std::string& error);
+    std::shared_ptr<IAdmobFullScreenAd>& heldAd() override { return appOpenAd; }
+    void addEvents(FullScreenAdEvents& events) override;
+    void onClosed() override;
+    void onLoadFailed() override;
+    void onAdHeld() override;
     /// Clears the visible flag and lets go of the held ad.
     void Destroy();
 };

@@ -3,22 +3,22 @@
 // dropped (the AppLovin interstitial serves first and retries on its own).
 #include <memory>
 
-#include "monetization/ads/ad_units.h"
-#include "monetization/ads/admob/admob_client.h"
+#include "monetization/ads/admob/admob_full_screen.h"
 
 namespace ov {
 
-class AdmobInterstitial : public IntersitialAdUnit {
+class AdmobInterstitial : public AdmobFullScreenUnit<IntersitialAdUnit, &IntersitialAdUnit::LoadInterstitial> {
 public:
+    AdmobInterstitial();
     std::shared_ptr<IAdmobFullScreenAd> interstitialAd;
 
-    void Initialize(const std::string& id) override;
     void LoadInterstitial() override;
     void ShowInterstitial(const std::string& placementName) override;
+    /// `doRequest` is not honoured: the next load follows the close.
     bool HasInterstitial(bool doRequest) override;
 
 private:
-    void OnLoaded(std::shared_ptr<IAdmobFullScreenAd> ad, const std::string& error);
+    std::shared_ptr<IAdmobFullScreenAd>& heldAd() override { return interstitialAd; }
 };
 
 }  // namespace ov

@@ -3,22 +3,22 @@
 // dispatcher before the caller's callback runs.
 #include <memory>
 
-#include "monetization/ads/ad_units.h"
-#include "monetization/ads/admob/admob_client.h"
+#include "monetization/ads/admob/admob_full_screen.h"
 
 namespace ov {
 
-class AdmobRewarded : public RewardedAdUnit {
+class AdmobRewarded : public AdmobFullScreenUnit<RewardedAdUnit, &RewardedAdUnit::LoadRewarded> {
 public:
+    AdmobRewarded();
     std::shared_ptr<IAdmobFullScreenAd> rewardedAd;
 
-    void Initialize(const std::string& id) override;
     void LoadRewarded() override;
     void ShowRewarded(const std::string& placementName, std::function<void()> onRewardedCallback) override;
+    /// `doRequest` is not honoured: the next load follows the close.
     bool HasRewarded(bool doRequest) override;
 
 private:
-    void OnLoaded(std::shared_ptr<IAdmobFullScreenAd> ad, const std::string& error);
+    std::shared_ptr<IAdmobFullScreenAd>& heldAd() override { return rewardedAd; }
 };
 
 }  // namespace ov
