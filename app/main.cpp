@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "engine/automation/script.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::printf("%s", glowcare::usage());
+        std::printf("%s\nscript commands:\n%s", glowcare::usage(), eng::scriptHelp().c_str());
         return 0;
     }
     glowcare::App app(std::move(*options));

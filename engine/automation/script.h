@@ -1,10 +1,7 @@
 #pragma once
 // The automation mode: a script of player actions and checks, one command a line, '#' comments.
-//   wait SECONDS | frames N | tap X Y | press X Y | move X Y | release | drag X1 Y1 X2 Y2 SECONDS
-//   click NAME | screenshot FILE.png | dump FILE.json
-//   expect scene NAME | expect active PATH | expect inactive PATH | expect pref KEY VALUE
-//   set internet on|off | set memory MB | focus on|off | pause on|off
-// Coordinates are reference screen pixels (1080x1920, origin top-left).
+// The commands live in one table in script.cpp (scriptHelp() lists them). Coordinates are reference
+// screen pixels (1080x1920, origin top-left).
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +13,9 @@
 namespace eng {
 
 class World;
+
+/// Every command with its arguments and what it does, one line each.
+std::string scriptHelp();
 
 struct ScriptCommand {
     int line = 0;
@@ -45,9 +45,14 @@ public:
     /// Writes the state dump: scene, time, active objects, preferences and hook extras.
     Json dump() const;
 
+    // What the commands work with.
+    World& world() { return world_; }
+    const AutomationHooks& hooks() const { return hooks_; }
+    float frameSeconds() const { return frameSeconds_; }
+    void frames(int n);
+
 private:
     bool execute(const ScriptCommand& c, std::string* why);
-    void frames(int n);
     World& world_;
     AutomationHooks hooks_;
     float frameSeconds_;

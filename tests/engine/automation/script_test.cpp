@@ -47,3 +47,26 @@ TEST(ScriptTest, RunsFramesDrivesThePointerAndStopsAtTheFailingLine) {
     EXPECT_EQ(d["prefs"]["Sound"], 1);
     EXPECT_EQ(d["objects"][0], "Panel");
 }
+
+TEST(ScriptTest, TheHelpListsEveryCommandWithItsArguments) {
+    const std::string help = eng::scriptHelp();
+    const char* usages[] = {"wait SECONDS",
+                            "frames N",
+                            "tap X Y",
+                            "press X Y",
+                            "move X Y",
+                            "release",
+                            "drag X1 Y1 X2 Y2 SECONDS",
+                            "click NAME",
+                            "screenshot FILE.png",
+                            "dump FILE.json",
+                            "expect scene NAME",
+                            "expect active PATH",
+                            "expect inactive PATH",
+                            "expect pref KEY VALUE",
+                            "set internet on|off",
+                            "set memory MB",
+                            "focus on|off",
+                            "pause on|off"};
+    for (const char* usage : usages) EXPECT_NE(help.find(std::string("  ") + usage + " "), std::string::npos) << usage;
+}
