@@ -6,7 +6,8 @@
 //            locked) return home in 0.3 s and run the tool's own check once it lands (onReturned)
 // A named tool states only what makes it different: its traits (set in its constructor) and its
 // hooks. The working-sound source and the effect object are named per tool in data ("audioCleaning",
-// "audio", "sprayAnim" ...), so each tool adds the keys it has.
+// "audio", "sprayAnim" ...), so each tool adds the keys it has. A tool that works for a task
+// controller derives from ControllerTool (controller_tool.h), which shows how a family is declared.
 #include <functional>
 
 #include "engine/audio/audio_source.h"
