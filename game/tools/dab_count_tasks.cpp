@@ -13,7 +13,7 @@ namespace glowcare {
 void SanitizerController::fields(eng::Fields<SanitizerController> f) {
     f.add("tasksManager", &SanitizerController::tasksManager);
     f.add("saniDrag", &SanitizerController::saniDrag);
-    f.add("saniTool", &SanitizerController::holder);
+    f.add("saniTool", &SanitizerController::holder, eng::Required);
     f.add("currSCount", &SanitizerController::currSCount);
     f.add("totalSCount", &SanitizerController::totalSCount);
     f.add("s_initPos", &SanitizerController::initPos);

@@ -10,6 +10,13 @@ void stopFoamBottleAnimator(eng::GameObject& object) {
     if (auto* animator = object.GetComponent<eng::Animator>()) animator->setEnabled(false);
 }
 
+void DragObject::fields(eng::Fields<DragObject> f) {
+    DragTool::fields(f);
+    f.add("Curr_Sp", &DragObject::Curr_Sp);
+    f.add("Sort", &DragObject::Sort);
+    f.add("Child_Sp", &DragObject::Child_Sp);
+}
+
 DragObject::DragObject()
     : DragTool({.pressGated = false, .dragGated = false, .quietPress = true, .restPoint = RestPoint::LocalStart}) {}
 
@@ -32,6 +39,12 @@ void DragObject::onReturned() {
     if (Child_Sp) Child_Sp->sortingOrder = Sort - 1;
 }
 
-DragObjectWithAnim::DragObjectWithAnim() : DragTool({.pressGated = false, .dragGated = false, .quietPress = true}) {}
+void DragObjectWithAnim::fields(eng::Fields<DragObjectWithAnim> f) {
+    ControllerTool::fields(f);
+    f.add("sprayAnim", &DragObjectWithAnim::effectObject);
+}
+
+DragObjectWithAnim::DragObjectWithAnim()
+    : ControllerTool({.pressGated = false, .dragGated = false, .quietPress = true}) {}
 
 }  // namespace glowcare

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/tools/drag_tool.h"
+#include "game/tools/controller_tool.h"
 #include "game/tools/task_controller.h"
 
 namespace glowcare {
@@ -22,12 +22,7 @@ public:
     eng::SpriteRenderer* Child_Sp = nullptr;
 
     DragObject();
-    static void fields(eng::Fields<DragObject> f) {
-        DragTool::fields(f);
-        f.add("Curr_Sp", &DragObject::Curr_Sp);
-        f.add("Sort", &DragObject::Sort);
-        f.add("Child_Sp", &DragObject::Child_Sp);
-    }
+    static void fields(eng::Fields<DragObject> f);
 
     void Start() override;
 
@@ -37,19 +32,12 @@ protected:
     void onReturned() override;
 };
 
-class DragObjectWithAnim : public DragTool {
+class DragObjectWithAnim : public ControllerTool<TaskController> {
 public:
-    TaskController* controller = nullptr;
-
     DragObjectWithAnim();
-    static void fields(eng::Fields<DragObjectWithAnim> f) {
-        DragTool::fields(f);
-        f.add("controller", &DragObjectWithAnim::controller);
-        f.add("sprayAnim", &DragObjectWithAnim::effectObject);
-    }
+    static void fields(eng::Fields<DragObjectWithAnim> f);
 
 protected:
-    const TaskController* restController() const override { return controller; }
     void onReleased() override { stopFoamBottleAnimator(*gameObject()); }
 };
 

@@ -9,22 +9,23 @@
 #include "game/level/level_audio.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/haptic_manager.h"
-#include "game/tools/task_controller.h"
 
 namespace glowcare {
 
-const char* firstMissing(std::initializer_list<RequiredRef> refs) {
-    for (const RequiredRef& r : refs)
-        if (!r.value) return r.name;
-    return nullptr;
+void DragTool::fields(eng::Fields<DragTool> f) {
+    f.add("screenPoint", &DragTool::screenPoint);
+    f.add("offset", &DragTool::offset);
+    f.add("canDrag", &DragTool::canDrag);
+    f.add("Pos", &DragTool::Pos);
+    f.add("_cam", &DragTool::_cam);
+}
+
+void DragTool::boundsFields(eng::Fields<DragTool> f) {
+    f.add("minBounds", &DragTool::minBounds);
+    f.add("maxBounds", &DragTool::maxBounds);
 }
 
 void DragTool::Start() {
-    if (const char* missing = missingReference()) {
-        eng::Log::error(gameObject()->path() + ": the tool has no '" + missing +
-                        "' in the level data; it stays where it is");
-        wired_ = false;
-    }
     _cam = eng::Camera::main();
     if (!_cam)
         eng::Log::error("DragTool on '" + gameObject()->path() + "': no camera; the tool cannot follow the finger");
@@ -45,17 +46,12 @@ void DragTool::Start() {
     }
 }
 
-const eng::Vec2* DragTool::restDestination() const {
-    const TaskController* c = restController();
-    return c ? &c->destPos : nullptr;
-}
-
 eng::Vec3 DragTool::pointerWorld(const eng::PointerEventData& e) const {
     return _cam->ScreenToWorldPoint({e.screenPosition, screenPoint.z});
 }
 
 void DragTool::OnPointerDown(const eng::PointerEventData& e) {
-    if ((traits_.pressGated && !canDrag) || !_cam || !wired_) return;
+    if ((traits_.pressGated && !canDrag) || !_cam) return;
     offset = transform()->position() - pointerWorld(e);
     if (!traits_.quietPress) {
         playSoftHaptic();
@@ -65,7 +61,7 @@ void DragTool::OnPointerDown(const eng::PointerEventData& e) {
 }
 
 void DragTool::OnPointerDrag(const eng::PointerEventData& e) {
-    if ((traits_.dragGated && !canDrag) || !_cam || !wired_) return;
+    if ((traits_.dragGated && !canDrag) || !_cam) return;
     eng::Vec3 p = pointerWorld(e) + offset;
     if (traits_.clamped) {
         p.x = std::clamp(p.x, minBounds.x, maxBounds.x);
@@ -88,7 +84,6 @@ void DragTool::startWorkingSound() {
 }
 
 void DragTool::OnPointerUp(const eng::PointerEventData&) {
-    if (!wired_) return;
     if (workingSound) workingSound->Stop();
     if (effectObject) effectObject->SetActive(false);
     onReleased();

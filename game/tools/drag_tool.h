@@ -6,9 +6,9 @@
 //            locked) return home in 0.3 s and run the tool's own check once it lands (onReturned)
 // A named tool states only what makes it different: its traits (set in its constructor) and its
 // hooks. The working-sound source and the effect object are named per tool in data ("audioCleaning",
-// "audio", "sprayAnim" ...), so each tool adds the keys it has.
+// "audio", "sprayAnim" ...), so each tool adds the keys it has. A tool that works for a task
+// controller derives from ControllerTool (controller_tool.h), which shows how a family is declared.
 #include <functional>
-#include <initializer_list>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -17,16 +17,6 @@
 #include "engine/render/camera.h"
 
 namespace glowcare {
-
-class TaskController;
-
-/// A reference a tool needs from the level data.
-struct RequiredRef {
-    const char* name;
-    const void* value;
-};
-/// The name of the first reference left empty, or nullptr when all are set.
-const char* firstMissing(std::initializer_list<RequiredRef> refs);
 
 /// How the working sound starts while the tool is dragged (only when "Sound" is 1 and it is silent).
 enum class WorkingSound {
@@ -73,17 +63,9 @@ public:
     eng::Vec2 minBounds{-2, -2};
     eng::Vec2 maxBounds{2, 2};
 
-    static void fields(eng::Fields<DragTool> f) {
-        f.add("screenPoint", &DragTool::screenPoint);
-        f.add("offset", &DragTool::offset);
-        f.add("canDrag", &DragTool::canDrag);
-        f.add("Pos", &DragTool::Pos);
-        f.add("_cam", &DragTool::_cam);
-    }
-    static void boundsFields(eng::Fields<DragTool> f) {
-        f.add("minBounds", &DragTool::minBounds);
-        f.add("maxBounds", &DragTool::maxBounds);
-    }
+    static void fields(eng::Fields<DragTool> f);
+    /// "minBounds" and "maxBounds", for the clamped tools.
+    static void boundsFields(eng::Fields<DragTool> f);
 
     void Start() override;
     void OnPointerDown(const eng::PointerEventData& e) final;
@@ -93,14 +75,9 @@ public:
 protected:
     explicit DragTool(DragTraits traits) : traits_(traits) {}
 
-    /// The controller whose destPos is the rest point (RestPoint::ControllerDest).
-    virtual const TaskController* restController() const { return nullptr; }
-    /// The point of the controller the tool rests at: its destPos unless the tool says otherwise
-    /// (a controller with several holders has one such point per holder).
-    virtual const eng::Vec2* restDestination() const;
-    /// The first reference the tool needs that the data left empty (firstMissing); such a tool is
-    /// logged at start and then ignores the pointer.
-    virtual const char* missingReference() const { return nullptr; }
+    /// The controller's point the tool rests at (RestPoint::ControllerDest); ControllerTool gives its
+    /// controller's destPos.
+    virtual const eng::Vec2* restDestination() const { return nullptr; }
     virtual void onPressed() {}
     virtual void onDragFrame() {}
     /// At every release, before the gate.
@@ -118,7 +95,6 @@ private:
     void returnHome();
 
     DragTraits traits_;
-    bool wired_ = true;
 };
 
 }  // namespace glowcare

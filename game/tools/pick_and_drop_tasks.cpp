@@ -36,6 +36,11 @@ void ClippedPiece::OnTriggerEnter2D(eng::Collider2D& other) {
     clipping = StartRoutine(clip());
 }
 
+void TrashManager::fields(eng::Fields<TrashManager> f) {
+    TaskController::fields(f, "tweezerTool");
+    f.method("TrashRemoved", &TrashManager::TrashRemoved);
+}
+
 void TrashInteractor::fields(eng::Fields<TrashInteractor> f) {
     f.add("dragTool", &TrashInteractor::dragTool);
     f.add("Tag", &TrashInteractor::Tag);
@@ -44,6 +49,13 @@ void TrashInteractor::fields(eng::Fields<TrashInteractor> f) {
     f.add("waitTime", &TrashInteractor::waitTime);
     f.add("canPickAnother", &TrashInteractor::canPickAnother);
     f.add("taskCompleted", &TrashInteractor::taskCompleted);
+}
+
+void TweezerController::fields(eng::Fields<TweezerController> f) {
+    TaskController::fields(f, "tweezer");
+    f.add("totalMasses", &TweezerController::totalMasses);
+    f.add("clippedMassCount", &TweezerController::clippedMassCount);
+    f.method("CheckCompleted", &TweezerController::CheckCompleted);
 }
 
 void ClippedMass::fields(eng::Fields<ClippedMass> f) {
@@ -56,6 +68,15 @@ void ClippedMass::fields(eng::Fields<ClippedMass> f) {
     f.add("clipping", &ClippedMass::clipping);
 }
 
+void WaxClipperController::fields(eng::Fields<WaxClipperController> f) {
+    TaskController::fields(f, "clipper");
+    f.add("totalWax", &WaxClipperController::totalWax);
+    f.add("clippedWaxCount", &WaxClipperController::clippedWaxCount);
+    f.add("col1", &WaxClipperController::col1);
+    f.add("col2", &WaxClipperController::col2);
+    f.method("CheckCompleted", &WaxClipperController::CheckCompleted);
+}
+
 void WaxClipperInteractor::fields(eng::Fields<WaxClipperInteractor> f) {
     f.add("waxController", &WaxClipperInteractor::waxController);
     f.add("wax", &WaxClipperInteractor::wax);
@@ -66,10 +87,25 @@ void WaxClipperInteractor::fields(eng::Fields<WaxClipperInteractor> f) {
     f.add("clipping", &WaxClipperInteractor::clipping);
 }
 
+void InnerEarWax::fields(eng::Fields<InnerEarWax> f) {
+    TaskController::fields(f, "clipper");
+    f.add("waxParent", &InnerEarWax::waxParent);
+    f.add("clipperAnimTool", &InnerEarWax::clipperAnimTool);
+    f.add("anim", &InnerEarWax::anim);
+    f.add("waxSprt", &InnerEarWax::waxSprt);
+    f.method("ClipWax", &InnerEarWax::ClipWax);
+}
+
+void EarWaxInteractor::fields(eng::Fields<EarWaxInteractor> f) {
+    f.add("waxController", &EarWaxInteractor::waxController);
+    f.add("tutorial", &EarWaxInteractor::tutorial);
+    f.add("tool", &EarWaxInteractor::tool);
+    f.add("isClipped", &EarWaxInteractor::isClipped);
+}
+
 void NailCutterController::fields(eng::Fields<NailCutterController> f) {
-    TaskController::fields(f);
+    TaskController::fields(f, "cutter");
     f.add("allNails", &NailCutterController::allNails);
-    f.add("cutter", &NailCutterController::holder);
     f.add("colObbj", &NailCutterController::colObbj);
     f.add("cuttedNailCount", &NailCutterController::cuttedNailCount);
     f.method("CheckCompleted", &NailCutterController::CheckCompleted);
@@ -81,6 +117,10 @@ void Nails::fields(eng::Fields<Nails> f) {
     f.add("precisePos", &Nails::precisePos);
     f.add("isCutted", &Nails::isCutted);
     f.add("nailCutterTool", &Nails::nailCutterTool);
+}
+
+void DroppingNail::fields(eng::Fields<DroppingNail> f) {
+    f.add("nailSpriteRenderer", &DroppingNail::nailSpriteRenderer);
 }
 
 // --- trash picking
@@ -109,7 +149,7 @@ void TrashInteractor::drop(eng::SpriteRenderer* copy) {
         copy->gameObject()->SetActive(false);
         if (pickedTrash < static_cast<int>(trashObj.size()) || taskCompleted) return;
         taskCompleted = true;
-        if (dragTool && dragTool->trashManager) dragTool->trashManager->TrashRemoved();
+        if (dragTool) dragTool->TaskCompleted();
     });
 }
 

@@ -52,17 +52,12 @@ private:
 
 // --- trash picking
 
+/// Closes without a success haptic.
 class TrashManager : public TaskController {
 public:
-    static void fields(eng::Fields<TrashManager> f) {
-        TaskController::fields(f);
-        f.add("tweezerTool", &TrashManager::holder);
-        f.method("TrashRemoved", &TrashManager::TrashRemoved);
-    }
-    /// Slide-out and report; this task has no success haptic.
-    void TrashRemoved() {
-        if (closeOnce()) slideOut();
-    }
+    TrashManager() : TaskController({.successHaptic = false}) {}
+    static void fields(eng::Fields<TrashManager> f);
+    void TrashRemoved() { close(); }
 };
 
 /// The trigger on the tweezer's tip: picks one piece at a time, holds its copy for waitTime, then
@@ -95,13 +90,7 @@ public:
     int totalMasses = 7;
     int clippedMassCount = 0;
 
-    static void fields(eng::Fields<TweezerController> f) {
-        TaskController::fields(f);
-        f.add("tweezer", &TweezerController::holder);
-        f.add("totalMasses", &TweezerController::totalMasses);
-        f.add("clippedMassCount", &TweezerController::clippedMassCount);
-        f.method("CheckCompleted", &TweezerController::CheckCompleted);
-    }
+    static void fields(eng::Fields<TweezerController> f);
     void CheckCompleted() {
         if (countPiece(clippedMassCount, totalMasses)) closeBringingHome(kHomeDelay);
     }
@@ -140,15 +129,7 @@ public:
     eng::GameObject* col1 = nullptr;
     eng::GameObject* col2 = nullptr;
 
-    static void fields(eng::Fields<WaxClipperController> f) {
-        TaskController::fields(f);
-        f.add("clipper", &WaxClipperController::holder);
-        f.add("totalWax", &WaxClipperController::totalWax);
-        f.add("clippedWaxCount", &WaxClipperController::clippedWaxCount);
-        f.add("col1", &WaxClipperController::col1);
-        f.add("col2", &WaxClipperController::col2);
-        f.method("CheckCompleted", &WaxClipperController::CheckCompleted);
-    }
+    static void fields(eng::Fields<WaxClipperController> f);
     void OnEnable() override;
     void CheckCompleted();
 };
@@ -186,15 +167,7 @@ public:
     eng::Animator* anim = nullptr;
     eng::SpriteRenderer* waxSprt = nullptr;
 
-    static void fields(eng::Fields<InnerEarWax> f) {
-        TaskController::fields(f);
-        f.add("clipper", &InnerEarWax::holder);
-        f.add("waxParent", &InnerEarWax::waxParent);
-        f.add("clipperAnimTool", &InnerEarWax::clipperAnimTool);
-        f.add("anim", &InnerEarWax::anim);
-        f.add("waxSprt", &InnerEarWax::waxSprt);
-        f.method("ClipWax", &InnerEarWax::ClipWax);
-    }
+    static void fields(eng::Fields<InnerEarWax> f);
     void ClipWax();
 
 private:
@@ -208,12 +181,7 @@ public:
     eng::GameObject* tool = nullptr;
     bool isClipped = false;
 
-    static void fields(eng::Fields<EarWaxInteractor> f) {
-        f.add("waxController", &EarWaxInteractor::waxController);
-        f.add("tutorial", &EarWaxInteractor::tutorial);
-        f.add("tool", &EarWaxInteractor::tool);
-        f.add("isClipped", &EarWaxInteractor::isClipped);
-    }
+    static void fields(eng::Fields<EarWaxInteractor> f);
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 };
 
@@ -265,7 +233,7 @@ public:
 
     eng::SpriteRenderer* nailSpriteRenderer = nullptr;
 
-    static void fields(eng::Fields<DroppingNail> f) { f.add("nailSpriteRenderer", &DroppingNail::nailSpriteRenderer); }
+    static void fields(eng::Fields<DroppingNail> f);
     void Start() override;
 };
 

@@ -2,113 +2,63 @@
 // The drag tools of the pick-and-drop tasks. Each rests at its controller's destPos and carries the
 // contact tag its pieces react to on a collider of its own (or a child's).
 #include "engine/anim/animation.h"
-#include "game/tools/drag_tool.h"
+#include "game/tools/controller_tool.h"
 #include "game/tools/pick_and_drop_tasks.h"
 
 namespace glowcare {
 
 /// The trash tweezer: once pressed it follows the finger even if locked; it shows closed while it
 /// holds a piece.
-class TrashTweezerDrag : public DragTool {
+class TrashTweezerDrag : public ControllerTool<TrashManager> {
 public:
-    TrashManager* trashManager = nullptr;
     eng::GameObject* tweezerOpen = nullptr;
     eng::GameObject* tweezerClose = nullptr;
 
-    TrashTweezerDrag() : DragTool({.dragGated = false, .releaseGated = true}) {}
-    static void fields(eng::Fields<TrashTweezerDrag> f) {
-        f.add("trashManager", &TrashTweezerDrag::trashManager);
-        f.add("tweezerOpen", &TrashTweezerDrag::tweezerOpen);
-        f.add("tweezerClose", &TrashTweezerDrag::tweezerClose);
-        DragTool::fields(f);
-        f.method("PickTrash", &TrashTweezerDrag::PickTrash);
-        f.method("TaskCompleted", &TrashTweezerDrag::TaskCompleted);
-    }
+    TrashTweezerDrag() : ControllerTool({.dragGated = false, .releaseGated = true}) {}
+    static void fields(eng::Fields<TrashTweezerDrag> f);
     void Start() override;
     void PickTrash(bool picked);
-    void TaskCompleted();
-
-protected:
-    const TaskController* restController() const override { return trashManager; }
-    const char* missingReference() const override { return firstMissing({{"trashManager", trashManager}}); }
+    void TaskCompleted() { controller->TrashRemoved(); }
 };
 
 /// The mass-clipping tweezer: snaps shut (its tweezerAnim) on each bite; the forced return locks it.
-class TweezerDrag : public DragTool {
+class TweezerDrag : public ControllerTool<TweezerController> {
 public:
-    TweezerController* controller = nullptr;
     eng::Animation* tweezerAnim = nullptr;
 
-    TweezerDrag() : DragTool({.releaseGated = true}) {}
-    static void fields(eng::Fields<TweezerDrag> f) {
-        DragTool::fields(f);
-        f.add("controller", &TweezerDrag::controller);
-        f.add("tweezerAnim", &TweezerDrag::tweezerAnim);
-        f.method("PlayAnimation", &TweezerDrag::PlayAnimation);
-        f.method("ForceOriginalPos", &TweezerDrag::ForceOriginalPos);
+    TweezerDrag() : ControllerTool({.releaseGated = true}) {}
+    static void fields(eng::Fields<TweezerDrag> f);
+    void PlayAnimation() {
+        if (tweezerAnim) tweezerAnim->Play();
     }
-    void PlayAnimation();
     void ForceOriginalPos() { forceReturn(true); }
-
-protected:
-    const TaskController* restController() const override { return controller; }
-    const char* missingReference() const override { return firstMissing({{"controller", controller}}); }
 };
 
 /// The wax clipper: taken home after each clip but left free.
-class WaxClipperDrag : public DragTool {
+class WaxClipperDrag : public ControllerTool<WaxClipperController> {
 public:
-    WaxClipperController* controller = nullptr;
-
-    WaxClipperDrag() : DragTool({.releaseGated = true}) {}
-    static void fields(eng::Fields<WaxClipperDrag> f) {
-        DragTool::fields(f);
-        f.add("controller", &WaxClipperDrag::controller);
-        f.method("ForceOriginalPos", &WaxClipperDrag::ForceOriginalPos);
-    }
+    WaxClipperDrag() : ControllerTool({.releaseGated = true}) {}
+    static void fields(eng::Fields<WaxClipperDrag> f);
     void ForceOriginalPos() { forceReturn(false); }
-
-protected:
-    const TaskController* restController() const override { return controller; }
-    const char* missingReference() const override { return firstMissing({{"controller", controller}}); }
 };
 
 /// The ear-wax spoon: it leaves the player's hand when it reaches the plug.
-class EarWaxToolDrag : public DragTool {
+class EarWaxToolDrag : public ControllerTool<InnerEarWax> {
 public:
-    InnerEarWax* controller = nullptr;
-
-    EarWaxToolDrag() : DragTool({.releaseGated = true}) {}
-    static void fields(eng::Fields<EarWaxToolDrag> f) {
-        DragTool::fields(f);
-        f.add("controller", &EarWaxToolDrag::controller);
-    }
-
-protected:
-    const TaskController* restController() const override { return controller; }
-    const char* missingReference() const override { return firstMissing({{"controller", controller}}); }
+    EarWaxToolDrag() : ControllerTool({.releaseGated = true}) {}
+    static void fields(eng::Fields<EarWaxToolDrag> f);
 };
 
 /// The nail cutter: its release is never gated, so it always jumps home.
-class NailCutterDrag : public DragTool {
+class NailCutterDrag : public ControllerTool<NailCutterController> {
 public:
-    NailCutterController* nailController = nullptr;
     eng::Animation* cuttingAnim = nullptr;
 
-    NailCutterDrag() : DragTool({}) {}
-    static void fields(eng::Fields<NailCutterDrag> f) {
-        f.add("nailController", &NailCutterDrag::nailController);
-        f.add("cuttingAnim", &NailCutterDrag::cuttingAnim);
-        DragTool::fields(f);
-        f.method("PlayCuttingAnim", &NailCutterDrag::PlayCuttingAnim);
-        f.method("ForceOriginalPos", &NailCutterDrag::ForceOriginalPos);
+    static void fields(eng::Fields<NailCutterDrag> f);
+    void PlayCuttingAnim() {
+        if (cuttingAnim) cuttingAnim->Play();
     }
-    void PlayCuttingAnim();
     void ForceOriginalPos() { forceReturn(false); }
-
-protected:
-    const TaskController* restController() const override { return nailController; }
-    const char* missingReference() const override { return firstMissing({{"nailController", nailController}}); }
 };
 
 }  // namespace glowcare

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,33 +17,80 @@ void layWhole(eng::ScratchSurface& s) {
     s.clearInstantly();
 }
 
+/// The sound of the holder's tool, which the controller lends its surfaces (none without the tool).
+template <class Tool>
+eng::AudioSource* soundOfTool(const eng::Transform& holder) {
+    const Tool* tool = holder.gameObject()->GetComponent<Tool>();
+    return tool ? tool->getAudioSource() : nullptr;
+}
+
 }  // namespace
 
-void GrinderController::OnCleanComplete() {
-    if (!closeOnce()) return;
-    eng::SetActive(emoji, true);
-    closeWithHaptic();
+void DirtCleaner::fields(eng::Fields<DirtCleaner> f) {
+    TaskController::fields(f, "tool");
+    f.method("OnCleanComplete", &DirtCleaner::OnCleanComplete);
+}
+
+void FoamCleanerController::fields(eng::Fields<FoamCleanerController> f) {
+    TaskController::fields(f, "foam");
+    f.method("OnCleanComplete", &FoamCleanerController::OnCleanComplete);
+}
+
+void GrinderController::fields(eng::Fields<GrinderController> f) {
+    TaskController::fields(f, "foam");
+    f.add("emoji", &GrinderController::emoji);
+    f.method("OnCleanComplete", &GrinderController::OnCleanComplete);
+}
+
+void GrinderController::onClosing() { eng::SetActive(emoji, true); }
+
+void HairTrimmerController::fields(eng::Fields<HairTrimmerController> f) {
+    TaskController::fields(f, "foam");
+    f.method("OnCleanComplete", &HairTrimmerController::OnCleanComplete);
+}
+
+void HairDryManager::fields(eng::Fields<HairDryManager> f) {
+    TaskController::fields(f, "towel");
+    f.add("water", &HairDryManager::water, eng::Required);
+    f.add("scratchPoint", &HairDryManager::scratchPoint, eng::Required);
+    f.add("audio", &HairDryManager::audio);
+    f.method("HairDryed", &HairDryManager::HairDryed);
 }
 
 void HairDryManager::onArrived() {
-    if (!water) return eng::Log::error(gameObject()->path() + ": HairDryManager has no 'water' surface");
     water->setMode(eng::ScratchMode::Erase);
     water->brushPoint = scratchPoint;
     water->clearInstantly();
     water->scrubSound = audio;
 }
 
+void DustSucker::fields(eng::Fields<DustSucker> f) {
+    TaskController::fields(f, "foam");
+    f.method("OnCleanComplete", &DustSucker::OnCleanComplete);
+}
+
+void ShavingManager::fields(eng::Fields<ShavingManager> f) {
+    TaskController::fields(f, "razorTool");
+    f.add("foamCard", &ShavingManager::foamCard, eng::Required);
+    f.add("beardHairs", &ShavingManager::beardHairs, eng::Required);
+    f.method("Shaved", &ShavingManager::Shaved);
+}
+
 void ShavingManager::onArrived() {
-    if (!foamCard || !beardHairs)
-        return eng::Log::error(gameObject()->path() + ": ShavingManager needs 'foamCard' and 'beardHairs'");
     layWhole(*foamCard);
     foamCard->brushPoint = beardHairs->brushPoint;
     foamCard->scrubSound = beardHairs->scrubSound;
 }
 
+void Wiper::fields(eng::Fields<Wiper> f) {
+    TaskController::fields(f, "wiper");
+    f.add("dust", &Wiper::dust, eng::Required);
+    f.add("water", &Wiper::water, eng::Required);
+    f.add("shampo", &Wiper::shampo, eng::Required);
+    f.method("CleanCarpet", &Wiper::CleanCarpet);
+}
+
 void Wiper::onArrived() {
-    if (!dust || !water || !shampo)
-        return eng::Log::error(gameObject()->path() + ": Wiper needs 'dust', 'water' and 'shampo'");
     for (eng::ScratchSurface* s : {shampo, water}) {
         layWhole(*s);
         s->setProgress(0);
@@ -52,35 +98,40 @@ void Wiper::onArrived() {
         s->brushScale = {kBrushScale, kBrushScale};
         s->eraseTexture = dust->eraseTexture;
     }
-    auto* tool = holder ? holder->gameObject()->GetComponent<WiperDrag>() : nullptr;
-    eng::AudioSource* sound = tool ? tool->getAudioSource() : nullptr;
+    eng::AudioSource* sound = soundOfTool<WiperDrag>(*holder);
     shampo->scrubSound = sound;
     water->scrubSound = sound;
 }
 
-void Wiper::CleanCarpet() {
-    if (!closeOnce()) return;
-    if (shampo) shampo->fillInstantly();
-    closeWithHaptic();
+void DandruffManager::fields(eng::Fields<DandruffManager> f) {
+    TaskController::fields(f, "shower");
+    f.add("dandruff", &DandruffManager::dandruff, eng::Required);
+    f.add("shampo", &DandruffManager::shampo, eng::Required);
+    f.method("DandruffClear", &DandruffManager::DandruffClear);
 }
 
 void DandruffManager::onArrived() {
-    if (!dandruff || !shampo)
-        return eng::Log::error(gameObject()->path() + ": DandruffManager needs 'dandruff' and 'shampo'");
     layWhole(*shampo);
     shampo->brushPoint = dandruff->brushPoint;
-    auto* tool = holder ? holder->gameObject()->GetComponent<ShowerShampoRemoveDrag>() : nullptr;
-    eng::AudioSource* sound = tool ? tool->getAudioSource() : nullptr;
+    eng::AudioSource* sound = soundOfTool<ShowerShampoRemoveDrag>(*holder);
     shampo->scrubSound = sound;
     dandruff->scrubSound = sound;
 }
 
+void DoubleDirtRemover::fields(eng::Fields<DoubleDirtRemover> f) {
+    TaskController::fields(f, "cottonBud");
+    f.add("tutorial", &DoubleDirtRemover::tutorial);
+    f.method("OnCleanComplete", &DoubleDirtRemover::OnCleanComplete);
+}
+
 void DoubleDirtRemover::onArrived() { eng::SetActive(tutorial, true); }
 
-void DoubleDirtRemover::OnCleanComplete() {
-    if (!closeOnce()) return;
-    eng::SetActive(tutorial, false);
-    closeWithHaptic();
+void DoubleDirtRemover::onClosing() { eng::SetActive(tutorial, false); }
+
+void HairInteractor::fields(eng::Fields<HairInteractor> f) {
+    f.add("hairFx", &HairInteractor::hairFx);
+    f.add("isTrimmed", &HairInteractor::isTrimmed);
+    f.add("parent", &HairInteractor::parent);
 }
 
 void HairInteractor::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -13,26 +13,14 @@ namespace glowcare {
 
 class DirtCleaner : public TaskController {
 public:
-    static void fields(eng::Fields<DirtCleaner> f) {
-        TaskController::fields(f);
-        f.add("tool", &DirtCleaner::holder);
-        f.method("OnCleanComplete", &DirtCleaner::OnCleanComplete);
-    }
-    void OnCleanComplete() {
-        if (closeOnce()) closeWithHaptic();
-    }
+    static void fields(eng::Fields<DirtCleaner> f);
+    void OnCleanComplete() { close(); }
 };
 
 class FoamCleanerController : public TaskController {
 public:
-    static void fields(eng::Fields<FoamCleanerController> f) {
-        TaskController::fields(f);
-        f.add("foam", &FoamCleanerController::holder);
-        f.method("OnCleanComplete", &FoamCleanerController::OnCleanComplete);
-    }
-    void OnCleanComplete() {
-        if (closeOnce()) closeWithHaptic();
-    }
+    static void fields(eng::Fields<FoamCleanerController> f);
+    void OnCleanComplete() { close(); }
 };
 
 /// Shows a reaction emoji as the task closes.
@@ -40,25 +28,17 @@ class GrinderController : public TaskController {
 public:
     eng::GameObject* emoji = nullptr;
 
-    static void fields(eng::Fields<GrinderController> f) {
-        TaskController::fields(f);
-        f.add("foam", &GrinderController::holder);
-        f.add("emoji", &GrinderController::emoji);
-        f.method("OnCleanComplete", &GrinderController::OnCleanComplete);
-    }
-    void OnCleanComplete();
+    static void fields(eng::Fields<GrinderController> f);
+    void OnCleanComplete() { close(); }
+
+protected:
+    void onClosing() override;
 };
 
 class HairTrimmerController : public TaskController {
 public:
-    static void fields(eng::Fields<HairTrimmerController> f) {
-        TaskController::fields(f);
-        f.add("foam", &HairTrimmerController::holder);
-        f.method("OnCleanComplete", &HairTrimmerController::OnCleanComplete);
-    }
-    void OnCleanComplete() {
-        if (closeOnce()) closeWithHaptic();
-    }
+    static void fields(eng::Fields<HairTrimmerController> f);
+    void OnCleanComplete() { close(); }
 };
 
 /// Prepares the wet surface when the towel arrives: it is erased at the towel's scratch point and
@@ -69,17 +49,8 @@ public:
     eng::Transform* scratchPoint = nullptr;
     eng::AudioSource* audio = nullptr;
 
-    static void fields(eng::Fields<HairDryManager> f) {
-        TaskController::fields(f);
-        f.add("towel", &HairDryManager::holder);
-        f.add("water", &HairDryManager::water);
-        f.add("scratchPoint", &HairDryManager::scratchPoint);
-        f.add("audio", &HairDryManager::audio);
-        f.method("HairDryed", &HairDryManager::HairDryed);
-    }
-    void HairDryed() {
-        if (closeOnce()) closeWithHaptic();
-    }
+    static void fields(eng::Fields<HairDryManager> f);
+    void HairDryed() { close(); }
 
 protected:
     void onArrived() override;
@@ -87,14 +58,8 @@ protected:
 
 class DustSucker : public TaskController {
 public:
-    static void fields(eng::Fields<DustSucker> f) {
-        TaskController::fields(f);
-        f.add("foam", &DustSucker::holder);
-        f.method("OnCleanComplete", &DustSucker::OnCleanComplete);
-    }
-    void OnCleanComplete() {
-        if (closeOnce()) closeWithHaptic();
-    }
+    static void fields(eng::Fields<DustSucker> f);
+    void OnCleanComplete() { close(); }
 };
 
 /// Lays the foam over the stubble when the razor arrives, brushed and sounding with the stubble,
@@ -104,16 +69,8 @@ public:
     eng::ScratchSurface* foamCard = nullptr;
     eng::ScratchSurface* beardHairs = nullptr;
 
-    static void fields(eng::Fields<ShavingManager> f) {
-        TaskController::fields(f);
-        f.add("razorTool", &ShavingManager::holder);
-        f.add("foamCard", &ShavingManager::foamCard);
-        f.add("beardHairs", &ShavingManager::beardHairs);
-        f.method("Shaved", &ShavingManager::Shaved);
-    }
-    void Shaved() {
-        if (closeOnce()) closeWithHaptic();
-    }
+    static void fields(eng::Fields<ShavingManager> f);
+    void Shaved() { close(); }
 
 protected:
     void onArrived() override;
@@ -129,18 +86,12 @@ public:
     eng::ScratchSurface* water = nullptr;
     eng::ScratchSurface* shampo = nullptr;
 
-    static void fields(eng::Fields<Wiper> f) {
-        TaskController::fields(f);
-        f.add("wiper", &Wiper::holder);
-        f.add("dust", &Wiper::dust);
-        f.add("water", &Wiper::water);
-        f.add("shampo", &Wiper::shampo);
-        f.method("CleanCarpet", &Wiper::CleanCarpet);
-    }
-    void CleanCarpet();
+    static void fields(eng::Fields<Wiper> f);
+    void CleanCarpet() { close(); }
 
 protected:
     void onArrived() override;
+    void onClosing() override { shampo->fillInstantly(); }
 };
 
 /// Rinsing: the shampoo is laid whole over the dandruff when the shower arrives, brushed like the
@@ -150,16 +101,8 @@ public:
     eng::ScratchSurface* dandruff = nullptr;
     eng::ScratchSurface* shampo = nullptr;
 
-    static void fields(eng::Fields<DandruffManager> f) {
-        TaskController::fields(f);
-        f.add("shower", &DandruffManager::holder);
-        f.add("dandruff", &DandruffManager::dandruff);
-        f.add("shampo", &DandruffManager::shampo);
-        f.method("DandruffClear", &DandruffManager::DandruffClear);
-    }
-    void DandruffClear() {
-        if (closeOnce()) closeWithHaptic();
-    }
+    static void fields(eng::Fields<DandruffManager> f);
+    void DandruffClear() { close(); }
 
 protected:
     void onArrived() override;
@@ -171,16 +114,12 @@ class DoubleDirtRemover : public TaskController {
 public:
     eng::GameObject* tutorial = nullptr;
 
-    static void fields(eng::Fields<DoubleDirtRemover> f) {
-        TaskController::fields(f);
-        f.add("cottonBud", &DoubleDirtRemover::holder);
-        f.add("tutorial", &DoubleDirtRemover::tutorial);
-        f.method("OnCleanComplete", &DoubleDirtRemover::OnCleanComplete);
-    }
-    void OnCleanComplete();
+    static void fields(eng::Fields<DoubleDirtRemover> f);
+    void OnCleanComplete() { close(); }
 
 protected:
     void onArrived() override;
+    void onClosing() override;
 };
 
 /// One hair strand of the trimming task: the trimmer's touch lets its clippings fall and fade over
@@ -194,11 +133,7 @@ public:
     bool isTrimmed = false;
     eng::GameObject* parent = nullptr;
 
-    static void fields(eng::Fields<HairInteractor> f) {
-        f.add("hairFx", &HairInteractor::hairFx);
-        f.add("isTrimmed", &HairInteractor::isTrimmed);
-        f.add("parent", &HairInteractor::parent);
-    }
+    static void fields(eng::Fields<HairInteractor> f);
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 
 private:

@@ -2,12 +2,42 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/data/registry.h"
 #include "engine/tween/tween.h"
 #include "game/tools/scrub_progress.h"
+#include "game/tools/tools_setup.h"
 
 namespace glowcare {
 
+void DirtCleanerToolDrag::fields(eng::Fields<DirtCleanerToolDrag> f) {
+    OneSurfaceScrubTool::fields(f);
+    f.add("dirtySprt", &DirtCleanerToolDrag::dirtySprt);
+}
+
+void FoamCleanerDrag::fields(eng::Fields<FoamCleanerDrag> f) {
+    OneSurfaceScrubTool::fields(f);
+    f.add("afterSprt", &FoamCleanerDrag::afterSprt);
+}
+
+void GrinderDrag::fields(eng::Fields<GrinderDrag> f) {
+    OneSurfaceScrubTool::fields(f);
+    f.add("audioCleaning", &GrinderDrag::workingSound);
+}
+
+void HairTrimmerDrag::fields(eng::Fields<HairTrimmerDrag> f) {
+    OneSurfaceScrubTool::fields(f);
+    DragTool::boundsFields(f);
+    f.add("audioCleaning", &HairTrimmerDrag::workingSound);
+}
+
 // --- EraserDrag
+
+void EraserDrag::fields(eng::Fields<EraserDrag> f) {
+    OneSurfaceScrubTool::fields(f);
+    f.add("audioCleaning", &EraserDrag::workingSound);
+    f.add("playAudio", &EraserDrag::playAudio);
+    f.add("haveAnim", &EraserDrag::haveAnim);
+}
 
 void EraserDrag::setAnimator(bool on) {
     if (!haveAnim) return;
@@ -16,15 +46,20 @@ void EraserDrag::setAnimator(bool on) {
 
 // --- HairTowelDrag
 
-const char* HairTowelDrag::missingReference() const {
-    return firstMissing({{"controller", controller}, {"water", water}});
-}
-
-void HairTowelDrag::onReturned() {
-    if (finishWhenPast(*this, {water}, kThreshold)) controller->HairDryed();
+void HairTowelDrag::fields(eng::Fields<HairTowelDrag> f) {
+    ScrubTool::fields(f);
+    f.add("water", &HairTowelDrag::water, eng::Required);
 }
 
 // --- DustSuckerDrag
+
+void DustSuckerDrag::fields(eng::Fields<DustSuckerDrag> f) {
+    OneSurfaceScrubTool::fields(f);
+    f.add("dust", &DustSuckerDrag::dust);
+    f.add("dustInitPos", &DustSuckerDrag::dustInitPos);
+    f.add("dustDestPos", &DustSuckerDrag::dustDestPos);
+    f.add("audioCleaning", &DustSuckerDrag::workingSound);
+}
 
 void DustSuckerDrag::onDragFrame() {
     if (!dust) return;
@@ -34,43 +69,42 @@ void DustSuckerDrag::onDragFrame() {
     t->setLocalPosition(p);
 }
 
-// --- ShavingRazor
+// --- the tools that watch several surfaces
 
-const char* ShavingRazor::missingReference() const {
-    return firstMissing({{"controller", controller}, {"shavingFoam", shavingFoam}, {"beardHairs", beardHairs}});
+void ShavingRazor::fields(eng::Fields<ShavingRazor> f) {
+    ScrubTool::fields(f);
+    f.add("shavingFoam", &ShavingRazor::shavingFoam, eng::Required);
+    f.add("beardHairs", &ShavingRazor::beardHairs, eng::Required);
+    f.add("audioCleaning", &ShavingRazor::workingSound);
+    f.add("playAudio", &ShavingRazor::playAudio);
 }
 
-void ShavingRazor::onReturned() {
-    if (finishWhenPast(*this, {shavingFoam, beardHairs}, kThreshold)) controller->Shaved();
+void WiperDrag::fields(eng::Fields<WiperDrag> f) {
+    ScrubTool::fields(f);
+    f.add("shampoFoam", &WiperDrag::shampoFoam, eng::Required);
+    f.add("water", &WiperDrag::water, eng::Required);
+    f.add("dust", &WiperDrag::dust, eng::Required);
+    f.add("audio", &WiperDrag::workingSound);
 }
 
-// --- WiperDrag
-
-const char* WiperDrag::missingReference() const {
-    return firstMissing({{"controller", controller}, {"shampoFoam", shampoFoam}, {"water", water}, {"dust", dust}});
-}
-
-void WiperDrag::onReturned() {
-    if (finishWhenPast(*this, {shampoFoam, water, dust}, kThreshold)) controller->CleanCarpet();
-}
-
-// --- ShowerShampoRemoveDrag
-
-const char* ShowerShampoRemoveDrag::missingReference() const {
-    return firstMissing({{"controller", controller}, {"shampoFoam", shampoFoam}, {"dandruff", dandruff}});
-}
-
-void ShowerShampoRemoveDrag::onReturned() {
-    // Unlike the other tools, the shower is not locked by its check.
-    if (!allPast({shampoFoam, dandruff}, kThreshold)) return;
-    fillAll({shampoFoam, dandruff});
-    controller->DandruffClear();
+void ShowerShampoRemoveDrag::fields(eng::Fields<ShowerShampoRemoveDrag> f) {
+    ScrubTool::fields(f);
+    f.add("shampoFoam", &ShowerShampoRemoveDrag::shampoFoam, eng::Required);
+    f.add("dandruff", &ShowerShampoRemoveDrag::dandruff, eng::Required);
+    f.add("sprayAnim", &ShowerShampoRemoveDrag::effectObject);
+    f.add("audioCleaning", &ShowerShampoRemoveDrag::workingSound);
 }
 
 // --- CottonBudDrag
 
-const char* CottonBudDrag::missingReference() const {
-    return firstMissing({{"controller", controller}, {"dirt1", dirt1}, {"dirt2", dirt2}});
+void CottonBudDrag::fields(eng::Fields<CottonBudDrag> f) {
+    ControllerTool::fields(f);
+    f.add("dirt1", &CottonBudDrag::dirt1, eng::Required);
+    f.add("dirt2", &CottonBudDrag::dirt2, eng::Required);
+    f.add("dirtyBud1", &CottonBudDrag::dirtyBud1);
+    f.add("dirtyBud2", &CottonBudDrag::dirtyBud2);
+    f.add("onDirt1", &CottonBudDrag::onDirt1);
+    f.add("onDirt2", &CottonBudDrag::onDirt2);
 }
 
 void CottonBudDrag::Start() {
@@ -89,7 +123,7 @@ void CottonBudDrag::onDragFrame() {
 void CottonBudDrag::onReturned() {
     if (onDirt1) {
         followProgress(dirtyBud1, dirt1, kBudFollowSeconds);
-        if (!allPast({dirt1}, kThreshold)) return;
+        if (!isPast(dirt1, kThreshold)) return;
         dirt1->fillInstantly();
         eng::tween::rotate(transform(), kTurnedDegrees, kTurnSeconds);
         dirt1->gameObject()->SetActive(false);
@@ -98,11 +132,44 @@ void CottonBudDrag::onReturned() {
         onDirt2 = true;
     } else if (onDirt2) {
         followProgress(dirtyBud2, dirt2, kBudFollowSeconds);
-        if (!allPast({dirt2}, kThreshold)) return;
+        if (!isPast(dirt2, kThreshold)) return;
         dirt2->fillInstantly();
         canDrag = false;
         controller->OnCleanComplete();
     }
+}
+
+// --- CottonToolDrag
+
+void CottonToolDrag::fields(eng::Fields<CottonToolDrag> f) {
+    OneSurfaceScrubTool::fields(f);
+    f.add("dirt", &CottonToolDrag::dirt);
+}
+
+void registerScrubCleanTypes(eng::TypeRegistry& r) {
+    r.add<DirtCleaner>("DirtCleaner");
+    r.add<DirtCleanerToolDrag>("DirtCleanerToolDrag");
+    r.add<FoamCleanerController>("FoamCleanerController");
+    r.add<FoamCleanerDrag>("FoamCleanerDrag");
+    r.add<GrinderController>("GrinderController");
+    r.add<GrinderDrag>("GrinderDrag");
+    r.add<HairTrimmerController>("HairTrimmerController");
+    r.add<HairTrimmerDrag>("HairTrimmerDrag");
+    r.add<EraserDrag>("EraserDrag");
+    r.add<HairInteractor>("HairInteractor");
+    r.add<HairDryManager>("HairDryManager");
+    r.add<HairTowelDrag>("HairTowelDrag");
+    r.add<DustSucker>("DustSucker");
+    r.add<DustSuckerDrag>("DustSuckerDrag");
+    r.add<ShavingManager>("ShavingManager");
+    r.add<ShavingRazor>("ShavingRazor");
+    r.add<Wiper>("Wiper");
+    r.add<WiperDrag>("WiperDrag");
+    r.add<DandruffManager>("DandruffManager");
+    r.add<ShowerShampoRemoveDrag>("ShowerShampoRemoveDrag");
+    r.add<DoubleDirtRemover>("DoubleDirtRemover");
+    r.add<CottonBudDrag>("CottonBudDrag");
+    r.add<CottonToolDrag>("CottonToolDrag");
 }
 
 }  // namespace glowcare

@@ -1,5 +1,7 @@
 #include "game/tools/scrub_progress.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/scratch/scratch_surface.h"
 #include "engine/tween/tween.h"
@@ -7,21 +9,19 @@
 
 namespace glowcare {
 
-bool allPast(std::initializer_list<eng::ScratchSurface*> surfaces, float threshold) {
-    for (const eng::ScratchSurface* s : surfaces)
-        if (!s || !(s->erased() > threshold)) return false;
-    return true;
+bool isPast(const eng::ScratchSurface* surface, float threshold) { return surface && surface->erased() > threshold; }
+
+bool allPast(const Surfaces& surfaces, float threshold) {
+    return std::all_of(surfaces.begin(), surfaces.end(), [threshold](auto* s) { return isPast(s, threshold); });
 }
 
-void fillAll(std::initializer_list<eng::ScratchSurface*> surfaces) {
-    for (eng::ScratchSurface* s : surfaces)
-        if (s) s->fillInstantly();
-}
-
-bool finishWhenPast(DragTool& tool, std::initializer_list<eng::ScratchSurface*> surfaces, float threshold) {
-    if (!allPast(surfaces, threshold)) return false;
-    fillAll(surfaces);
-    tool.canDrag = false;
+bool finishScrub(DragTool& tool, const Surfaces& surfaces, const ScrubTraits& traits) {
+    if (!allPast(surfaces, traits.threshold)) return false;
+    for (eng::ScratchSurface* s : surfaces) {
+        if (traits.silenceBeforeWipe) s->stopSound();
+        s->fillInstantly();
+    }
+    if (traits.lockWhenDone) tool.canDrag = false;
     return true;
 }
 

@@ -2,7 +2,7 @@
 // What every scrub-clean check does with its surfaces: compare the erase progress with a strict
 // threshold (exactly the threshold is not enough), wipe them to finished, and show on the tool how
 // much it has cleaned.
-#include <initializer_list>
+#include <vector>
 
 namespace eng {
 class ScratchSurface;
@@ -16,14 +16,24 @@ class DragTool;
 /// How long a tool's progress sprite takes to follow the progress.
 constexpr float kProgressFollowSeconds = 0.01f;
 
-/// Every surface's erase progress is above `threshold`.
-/// (The list holds the tools' own non-const pointers so finishWhenPast can hand its list on.)
-bool allPast(std::initializer_list<eng::ScratchSurface*> surfaces, float threshold);
-/// Each surface wiped completely (its covering sprite disappears at once).
-void fillAll(std::initializer_list<eng::ScratchSurface*> surfaces);
-/// The usual check: when every surface is past `threshold` they are wiped, the tool locks, and the
-/// answer is true (the caller then closes its task).
-bool finishWhenPast(DragTool& tool, std::initializer_list<eng::ScratchSurface*> surfaces, float threshold);
+using Surfaces = std::vector<eng::ScratchSurface*>;
+
+/// What sets one scrub tool's check apart.
+struct ScrubTraits {
+    float threshold = 0.9f;          // every watched surface strictly past it
+    bool followAfterReturn = true;   // a one-surface tool's progress sprite follows once more on landing
+    bool silenceBeforeWipe = false;  // a met check stops the surfaces' scrub sound first
+    bool lockWhenDone = true;        // a met check clears canDrag (the shower stays free)
+};
+
+/// The surface is set and its erase progress is above `threshold`.
+bool isPast(const eng::ScratchSurface* surface, float threshold);
+/// Every surface is past `threshold`.
+bool allPast(const Surfaces& surfaces, float threshold);
+/// The check after a return: when every surface is past the threshold they are wiped completely
+/// (their covering sprites disappear at once), the tool locks as its traits say, and the answer is
+/// true (the caller then closes its task).
+bool finishScrub(DragTool& tool, const Surfaces& surfaces, const ScrubTraits& traits);
 /// Tweens the sprite's alpha to the surface's erase progress.
 void followProgress(eng::SpriteRenderer* sprite, const eng::ScratchSurface* surface,
                     float seconds = kProgressFollowSeconds);

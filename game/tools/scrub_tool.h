@@ -1,57 +1,60 @@
 #pragma once
-// What most scrub-clean tools are: one surface ("scratchManager") rubbed for one controller, at
-// whose destPos the tool rests. A sprite on the tool may show how much it has cleaned: it follows
-// the erase progress every drag frame and, for most tools, once more when the tool lands. After
-// each return the check: strictly past kThreshold, the surface is wiped, the tool locks and `Done`
-// closes the task on the controller. A named tool adds its progress sprite, traits and extras.
-#include "engine/render/sprite_renderer.h"
+// The scrub tools: surfaces rubbed for one controller and checked after each return. Strictly past
+// the threshold on every watched surface, the surfaces are wiped, the tool locks and `Done` closes
+// the task on the controller (scrub_progress.h: finishScrub). A named tool lists its surfaces as
+// required fields and returns them from watched(); most tools rub one surface ("scratchManager")
+// and show how much they have cleaned with a sprite that follows its progress every drag frame and,
+// for most, once more when the tool lands (OneSurfaceScrubTool).
 #include "engine/scratch/scratch_surface.h"
-#include "game/tools/drag_tool.h"
+#include "game/tools/controller_tool.h"
 #include "game/tools/scrub_progress.h"
+
+namespace eng {
+class SpriteRenderer;
+}
 
 namespace glowcare {
 
-struct ScrubTraits {
-    bool followAfterReturn = true;   // the progress sprite follows once more when the tool lands
-    bool silenceBeforeWipe = false;  // a met check stops the surface's scrub sound first
+template <class Controller, void (Controller::*Done)()>
+class ScrubTool : public ControllerTool<Controller> {
+protected:
+    explicit ScrubTool(DragTraits traits = {}, ScrubTraits scrub = {})
+        : ControllerTool<Controller>(traits), scrub_(scrub) {}
+
+    /// The surfaces the check watches.
+    virtual Surfaces watched() const = 0;
+    void onReturned() override {
+        if (finishScrub(*this, watched(), scrub_)) (this->controller->*Done)();
+    }
+    const ScrubTraits& scrubTraits() const { return scrub_; }
+
+private:
+    ScrubTraits scrub_;
 };
 
 template <class Controller, void (Controller::*Done)()>
-class ScrubTool : public DragTool {
+class OneSurfaceScrubTool : public ScrubTool<Controller, Done> {
 public:
-    static constexpr float kThreshold = 0.9f;
-
-    Controller* controller = nullptr;
     eng::ScratchSurface* scratchManager = nullptr;
 
-    static void fields(eng::Fields<ScrubTool> f) {
-        DragTool::fields(f);
-        f.add("controller", &ScrubTool::controller);
-        f.add("scratchManager", &ScrubTool::scratchManager);
+    static void fields(eng::Fields<OneSurfaceScrubTool> f) {
+        ControllerTool<Controller>::fields(f);
+        f.add("scratchManager", &OneSurfaceScrubTool::scratchManager, eng::Required);
     }
 
 protected:
-    explicit ScrubTool(DragTraits traits = {}, ScrubTraits scrub = {}) : DragTool(traits), scrub_(scrub) {}
+    explicit OneSurfaceScrubTool(DragTraits traits = {}, ScrubTraits scrub = {})
+        : ScrubTool<Controller, Done>(traits, scrub) {}
 
     /// The tool's own progress sprite, if it has one.
     virtual eng::SpriteRenderer* progressSprite() const { return nullptr; }
 
-    const TaskController* restController() const override { return controller; }
-    const char* missingReference() const override {
-        return firstMissing({{"controller", controller}, {"scratchManager", scratchManager}});
-    }
+    Surfaces watched() const override { return {scratchManager}; }
     void onDragFrame() override { followProgress(progressSprite(), scratchManager); }
     void onReturned() override {
-        if (scrub_.followAfterReturn) followProgress(progressSprite(), scratchManager);
-        if (!allPast({scratchManager}, kThreshold)) return;
-        if (scrub_.silenceBeforeWipe) scratchManager->stopSound();
-        scratchManager->fillInstantly();
-        canDrag = false;
-        (controller->*Done)();
+        if (this->scrubTraits().followAfterReturn) followProgress(progressSprite(), scratchManager);
+        ScrubTool<Controller, Done>::onReturned();
     }
-
-private:
-    ScrubTraits scrub_;
 };
 
 }  // namespace glowcare

@@ -11,6 +11,13 @@ namespace glowcare {
 // The holder is a child of the task object that owns this controller, so the holder's tweens
 // (bound to the holder) never outlive the controller their callbacks reach.
 
+void TaskController::fields(eng::Fields<TaskController> f, const char* holderKey) {
+    f.add("tasksManager", &TaskController::tasksManager);
+    f.add(holderKey, &TaskController::holder, eng::Required);
+    f.add("initPos", &TaskController::initPos);
+    f.add("destPos", &TaskController::destPos);
+}
+
 void TaskController::OnEnable() {
     if (holder) initPos = holder->position().xy();
     slideIn();
@@ -40,8 +47,10 @@ bool TaskController::closeOnce() {
     return true;
 }
 
-void TaskController::closeWithHaptic() {
-    playSuccessHaptic();
+void TaskController::close() {
+    if (!closeOnce()) return;
+    onClosing();
+    if (traits_.successHaptic) playSuccessHaptic();
     slideOut();
 }
 

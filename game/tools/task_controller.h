@@ -3,7 +3,8 @@
 // stands (initPos) and slides it in to destPos (0.5 s, back ease-out), then prepares the task
 // (onArrived); when the work is done it slides the holder back out (0.25 s, back ease-in) and, on
 // arrival, reports to the level's LevelTasksManager. The holder is named per controller in data
-// ("tool", "foam", "razorTool" ...), so each controller adds its own key.
+// ("tool", "foam", "razorTool" ...), so each controller gives its own key to fields(). The tools a
+// controller hands out are ControllerTools (controller_tool.h), which explains how a family is built.
 #include <functional>
 
 #include "engine/core/component.h"
@@ -13,6 +14,11 @@
 #include "game/level/level_tasks_manager.h"
 
 namespace glowcare {
+
+/// What sets one controller's closing apart from the others'.
+struct ControllerTraits {
+    bool successHaptic = true;  // a few tasks close without one
+};
 
 class TaskController : public eng::Component {
 public:
@@ -24,22 +30,23 @@ public:
     eng::Vec2 initPos{};
     eng::Vec2 destPos{};
 
-    static void fields(eng::Fields<TaskController> f) {
-        f.add("tasksManager", &TaskController::tasksManager);
-        f.add("initPos", &TaskController::initPos);
-        f.add("destPos", &TaskController::destPos);
-    }
+    /// The shared fields, the holder under `holderKey` (required).
+    static void fields(eng::Fields<TaskController> f, const char* holderKey);
 
     void OnEnable() override;
     /// Waits `waitTime` seconds of game time on this controller, then acts (stops if it is disabled).
     void WaitAndAction(float waitTime, std::function<void()> action);
 
 protected:
-    /// True the first time only: a named closing operation runs once, however often a tool that is
-    /// already done calls it again (an ungated tool still checks after every release).
+    explicit TaskController(ControllerTraits traits = {}) : traits_(traits) {}
+
+    /// The closing most controllers share, run once however often it is asked for (an ungated tool
+    /// asks after every release): onClosing, success haptic, slide-out, report.
+    void close();
+    /// What the controller does first as it closes (shows an emoji, hides a tutorial hand).
+    virtual void onClosing() {}
+    /// True the first time only: the guard of a controller that closes in its own way.
     bool closeOnce();
-    /// The closing most controllers share: success haptic, slide-out, report.
-    void closeWithHaptic();
     /// Slides the holder back to initPos and reports when it lands.
     void slideOut();
     /// Moves the holder back to destPos (0.25 s, back ease-out) and then `then`: brings home a tool
@@ -55,6 +62,7 @@ protected:
     virtual void onArrived() {}
 
 private:
+    ControllerTraits traits_;
     bool closing_ = false;
 };
 

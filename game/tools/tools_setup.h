@@ -6,4 +6,9 @@ class TypeRegistry;
 namespace glowcare {
 /// The drag-tool framework's and the tool task families' component types.
 void registerToolTypes(eng::TypeRegistry& registry);
+
+// One per family, defined in the family's tools file and called by registerToolTypes.
+void registerScrubCleanTypes(eng::TypeRegistry& registry);
+void registerPickAndDropTypes(eng::TypeRegistry& registry);
+void registerDabCountTypes(eng::TypeRegistry& registry);
 }  // namespace glowcare

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/data/prefs.h"
@@ -302,13 +304,49 @@ TEST_F(DragToolTest, DragObjectDrawsAboveTheSceneWhileHeldWithoutSoundOrHaptic) 
     EXPECT_EQ(s.haptics("LightImpact"), 0);
 }
 
-TEST_F(DragToolTest, ToolMissingAReferenceIsLoggedAndIgnoresThePointer) {
-    load(taskJson("DirtCleaner", "tool", {{"type", "DirtCleanerToolDrag"}, {"controller", "#task"}}, Json::array()));
-    EXPECT_TRUE(s.log.contains(eng::LogLevel::Error, "'scratchManager'"));
-    s.tap(kTool);
-    s.run(0.4f);
-    EXPECT_EQ(toolAt(), kDest);
-    EXPECT_EQ(s.played("sounds/pick", true), 0);
+TEST_F(DragToolTest, TheReferencesToolsAndControllersUseUncheckedAreRequiredFields) {
+    // The loader refuses level data that leaves a required field empty, so the code never tests
+    // these; sounds, sprites and tutorial objects stay optional.
+    struct Case {
+        const char* type;
+        std::vector<std::string> required;
+    };
+    const Case cases[] = {
+        {"DirtCleanerToolDrag", {"controller", "scratchManager"}},
+        {"EraserDrag", {"controller", "scratchManager"}},
+        {"HairTowelDrag", {"controller", "water"}},
+        {"ShavingRazor", {"controller", "shavingFoam", "beardHairs"}},
+        {"WiperDrag", {"controller", "shampoFoam", "water", "dust"}},
+        {"ShowerShampoRemoveDrag", {"controller", "shampoFoam", "dandruff"}},
+        {"CottonBudDrag", {"controller", "dirt1", "dirt2"}},
+        {"CottonToolDrag", {"controller", "scratchManager"}},
+        {"TrashTweezerDrag", {"trashManager"}},
+        {"NailCutterDrag", {"nailController"}},
+        {"SanitizerDrag", {"sanitizerController"}},
+        {"DragObjectWithAnim", {"controller"}},
+        {"DragObject", {}},
+        {"DirtCleaner", {"tool"}},
+        {"GrinderController", {"foam"}},
+        {"HairDryManager", {"towel", "water", "scratchPoint"}},
+        {"ShavingManager", {"razorTool", "foamCard", "beardHairs"}},
+        {"Wiper", {"wiper", "dust", "water", "shampo"}},
+        {"DandruffManager", {"shower", "dandruff", "shampo"}},
+        {"TrashManager", {"tweezerTool"}},
+        {"SanitizerController", {"saniTool"}},
+        {"HairInteractor", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const eng::TypeInfo* info = s.tw.registry().find(c.type);
+        ASSERT_NE(info, nullptr);
+        std::vector<std::string> required;
+        for (const eng::FieldInfo& field : info->table.fields)
+            if (field.required) required.push_back(field.key);
+        std::vector<std::string> expected = c.required;
+        std::sort(required.begin(), required.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(required, expected);
+    }
 }
 
 }  // namespace

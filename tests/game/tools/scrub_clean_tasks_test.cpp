@@ -153,6 +153,37 @@ TEST_F(ScrubCleanTest, ThresholdsAreStrictAndEveryWatchedSurfaceMustBePastIt) {
     }
 }
 
+TEST_F(ScrubCleanTest, TheShowerLeftFreeClosesItsTaskOnlyOnce) {
+    tool_tests::ToolScene scene;
+    scene.load(taskJson("DandruffManager", "shower",
+                        tool("ShowerShampoRemoveDrag", {{"shampoFoam", "#a"}, {"dandruff", "#b"}}), surfaces(2),
+                        {{"shampo", "#a"}, {"dandruff", "#b"}}));
+    scene.run(0.6f);
+    setAll(scene, {"a", "b"}, 0.95f);
+    tapAndReturn(scene);
+    scene.run(0.3f);
+    ASSERT_EQ(scene.haptics("Selection"), 1);
+    // The free shower's check passes again after any later release and asks again.
+    scene.get<glowcare::DandruffManager>("Level/Task")->DandruffClear();
+    scene.run(0.3f);
+    EXPECT_EQ(scene.haptics("Selection"), 1) << "one closing: one success haptic";
+    EXPECT_EQ(scene.reports(), 1);
+}
+
+TEST_F(ScrubCleanTest, TheGrinderShowsItsEmojiAsTheTaskCloses) {
+    tool_tests::ToolScene scene;
+    Json t = taskJson("GrinderController", "foam", tool("GrinderDrag", {{"scratchManager", "#a"}}), surfaces(1),
+                      {{"emoji", "#emoji"}});
+    t["children"].push_back({{"id", "emoji"}, {"name", "emoji"}, {"active", false}});
+    scene.load(t);
+    scene.run(0.6f);
+    EXPECT_FALSE(scene.object("Level/Task/emoji")->activeSelf());
+    setAll(scene, {"a"}, 0.95f);
+    tapAndReturn(scene);
+    EXPECT_TRUE(scene.object("Level/Task/emoji")->activeSelf());
+    EXPECT_EQ(scene.haptics("Selection"), 1);
+}
+
 TEST_F(ScrubCleanTest, ScrubbingTheSurfaceWithTheSpongeCleansItAndTheSpongeShowsTheDirt) {
     tool_tests::ToolScene scene;
     scene.load(taskJson("DirtCleaner", "tool",
