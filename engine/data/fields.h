@@ -32,8 +32,9 @@ struct FieldInfo {
     std::string key;
     bool required = false;
     bool reference = false;
-    /// The table of a field that is itself a record or a list of records (walks over nested keys).
-    std::shared_ptr<const FieldTable> nested;
+    /// The table of a field that is itself a record or a list of records (walks over nested keys);
+    /// looked up when asked, so a record may hold a list of its own kind.
+    std::function<const FieldTable*()> nested;
     std::function<void(void* self, const Json&, LoadContext&)> read;
     std::function<Json(const void* self)> write;
     std::function<void(const void* from, void* to, const CloneContext&)> copy;
@@ -164,7 +165,7 @@ public:
         };
         FieldInfo info;
         info.key = key;
-        info.nested = std::shared_ptr<const FieldTable>(std::shared_ptr<void>(), t);
+        info.nested = [t] { return t; };
         info.read = [t, member_of](void* self, const Json& j, LoadContext& ctx) {
             if (!j.is_object()) ctx.fail("expected an object");
             t->read(member_of(self), j, ctx, {});
@@ -185,7 +186,7 @@ public:
         describe(Fields<T>(*sub, cast_));
         FieldInfo info;
         info.key = key;
-        info.nested = sub;
+        info.nested = [sub] { return sub.get(); };
         info.read = [sub](void* self, const Json& j, LoadContext& ctx) {
             if (!j.is_object()) ctx.fail("expected an object");
             sub->read(self, j, ctx, {});
@@ -222,7 +223,7 @@ public:
 
 private:
     template <class M>
-    static std::shared_ptr<const FieldTable> nestedTableOf();
+    static std::function<const FieldTable*()> nestedTableOf();
     template <class>
     friend class Fields;
     FieldTable* table_;
@@ -255,13 +256,13 @@ FieldTable tableOf(Describe describe) {
 
 template <class T>
 template <class M>
-std::shared_ptr<const FieldTable> Fields<T>::nestedTableOf() {
+std::function<const FieldTable*()> Fields<T>::nestedTableOf() {
     if constexpr (HasFields<M> && !std::is_base_of_v<Component, M>)
-        return std::shared_ptr<const FieldTable>(std::shared_ptr<void>(), &recordTable<M>());
+        return [] { return &recordTable<M>(); };
     else if constexpr (requires { typename M::value_type; } && !std::is_same_v<M, std::string>) {
         using E = typename M::value_type;
         if constexpr (HasFields<E> && !std::is_base_of_v<Component, E>)
-            return std::shared_ptr<const FieldTable>(std::shared_ptr<void>(), &recordTable<E>());
+            return [] { return &recordTable<E>(); };
         else
             return nullptr;
     } else

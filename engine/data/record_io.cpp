@@ -12,7 +12,7 @@ OrderedJson inTableOrder(const Json& value, const FieldTable* table) {
     if (!table || !value.is_object()) return OrderedJson(value);
     OrderedJson out = OrderedJson::object();
     for (auto& f : table->fields)
-        if (value.contains(f.key)) out[f.key] = inTableOrder(value[f.key], f.nested.get());
+        if (value.contains(f.key)) out[f.key] = inTableOrder(value[f.key], f.nested ? f.nested() : nullptr);
     return out;
 }
 
@@ -20,7 +20,7 @@ void collectKeys(const FieldTable& table, const std::string& prefix, std::vector
     for (auto& f : table.fields) {
         std::string key = prefix.empty() ? f.key : prefix + "." + f.key;
         if (f.nested)
-            collectKeys(*f.nested, key, out);
+            collectKeys(*f.nested(), key, out);
         else
             out.push_back(key);
     }
