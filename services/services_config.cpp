@@ -1,16 +1,15 @@
 #include "services/services_config.h"
 
-#include <array>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/data/by_name_codec.h"
 
 namespace services {
 namespace {
 
-constexpr std::array<std::pair<ov::DependencyStatus, const char*>, 8> kStatusNames{{
+const eng::ByName<ov::DependencyStatus, 8> kDependencyStatus{{{
     {ov::DependencyStatus::Available, "Available"},
     {ov::DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
     {ov::DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
@@ -19,201 +18,156 @@ constexpr std::array<std::pair<ov::DependencyStatus, const char*>, 8> kStatusNam
     {ov::DependencyStatus::UnavailableUpdaterequired, "UnavailableUpdaterequired"},
     {ov::DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
     {ov::DependencyStatus::UnavailableOther, "UnavailableOther"},
-}};
-
-/// Reads one object's members, logging each problem with the member's dotted path.
-class Reader {
-public:
-    Reader(const eng::OrderedJson& object, std::string source, std::string path)
-        : object_(object), source_(std::move(source)), path_(std::move(path)) {}
-    ~Reader() {
-        if (!object_.is_object()) return;
-        for (auto it = object_.begin(); it != object_.end(); ++it)
-            if (!seen_.count(it.key())) problem(it.key(), "unknown field");
-    }
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
-
-    const eng::OrderedJson* member(const std::string& key) {
-        seen_.insert(key);
-        if (!object_.is_object() || !object_.contains(key)) return nullptr;
-        return &object_[key];
-    }
-    Reader child(const std::string& key) {
-        static const eng::OrderedJson empty = eng::OrderedJson::object();
-        const eng::OrderedJson* m = member(key);
-        if (m && !m->is_object()) problem(key, "expected an object");
-        return Reader(m && m->is_object() ? *m : empty, source_, dotted(key));
-    }
-    void number(const std::string& key, double& v, const char* what = "a number of seconds") {
-        if (auto* m = member(key)) {
-            if (m->is_number() && m->get<double>() >= 0)
-                v = m->get<double>();
-            else
-                problem(key, std::string("expected ") + what + ", 0 or more");
-        }
-    }
-    void optionalNumber(const std::string& key, std::optional<double>& v, const char* what = "a number of seconds") {
-        if (auto* m = member(key)) {
-            if (m->is_null())
-                v.reset();
-            else if (m->is_number() && m->get<double>() >= 0)
-                v = m->get<double>();
-            else
-                problem(key, std::string("expected ") + what + ", 0 or more");
-        }
-    }
-    void boolean(const std::string& key, bool& v) {
-        if (auto* m = member(key)) {
-            if (m->is_boolean())
-                v = m->get<bool>();
-            else
-                problem(key, "expected true or false");
-        }
-    }
-    void text(const std::string& key, std::string& v) {
-        if (auto* m = member(key)) {
-            if (m->is_string())
-                v = m->get<std::string>();
-            else
-                problem(key, "expected a text");
-        }
-    }
-    void optionalText(const std::string& key, std::optional<std::string>& v) {
-        if (auto* m = member(key)) {
-            if (m->is_null())
-                v.reset();
-            else if (m->is_string())
-                v = m->get<std::string>();
-            else
-                problem(key, "expected a text or null");
-        }
-    }
-    template <class E, std::size_t N>
-    void choice(const std::string& key, E& v, const std::array<std::pair<E, const char*>, N>& names) {
-        auto* m = member(key);
-        if (!m) return;
-        if (m->is_string())
-            for (auto& [value, name] : names)
-                if (m->get<std::string>() == name) {
-                    v = value;
-                    return;
-                }
-        std::string allowed;
-        for (auto& [value, name] : names) allowed += (allowed.empty() ? "" : ", ") + std::string(name);
-        problem(key, "expected one of " + allowed);
-    }
-    /// A map of texts; other JSON values are taken as their JSON text.
-    void texts(const std::string& key, TextValues& v) {
-        auto* m = member(key);
-        if (!m) return;
-        if (!m->is_object()) return problem(key, "expected an object of texts");
-        v.clear();
-        for (auto it = m->begin(); it != m->end(); ++it)
-            v.emplace_back(it.key(), it.value().is_string() ? it.value().get<std::string>() : it.value().dump());
-    }
-    /// Ad load outcomes: "fill", "noFill" or {"error": "message"}, in order.
-    void outcomes(const std::string& key, std::vector<AdLoadOutcome>& v) {
-        auto* m = member(key);
-        if (!m) return;
-        std::vector<AdLoadOutcome> read;
-        if (m->is_array())
-            for (auto& item : *m) {
-                if (item == "fill")
-                    read.push_back({AdLoadOutcome::Kind::Fill, ""});
-                else if (item == "noFill")
-                    read.push_back({AdLoadOutcome::Kind::NoFill, ""});
-                else if (item.is_object() && item.size() == 1 && item.contains("error") && item["error"].is_string())
-                    read.push_back({AdLoadOutcome::Kind::Error, item["error"].get<std::string>()});
-                else
-                    return problem(key, "expected \"fill\", \"noFill\" or {\"error\": \"message\"} in the list");
-            }
-        if (read.empty()) return problem(key, "expected a list of one or more outcomes");
-        v = std::move(read);
-    }
-    void optionalObject(const std::string& key, std::optional<eng::OrderedJson>& v) {
-        if (auto* m = member(key)) {
-            if (m->is_null())
-                v.reset();
-            else if (m->is_object())
-                v = *m;
-            else
-                problem(key, "expected an object or null");
-        }
-    }
-
-private:
-    std::string dotted(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
-    void problem(const std::string& key, const std::string& why) const {
-        eng::Log::error("services config " + source_ + ": field '" + dotted(key) + "': " + why + "; using the default");
-    }
-    const eng::OrderedJson& object_;
-    std::string source_, path_;
-    std::set<std::string> seen_;
-};
+}}};
 
 enum class FormatKind { FullScreen, Rewarded, OnScreen };
 
 /// Only the fields the format uses, so any other is logged as unknown: full-screen formats have a
 /// show error and a close button (rewarded ones a reward too); MAX names the mediated network and
 /// refreshes its banners and MRecs.
-void readAdFormat(Reader&& r, AdFormatSim& f, FormatKind kind, bool max) {
-    r.number("loadLatency", f.loadLatency);
-    r.outcomes("outcomes", f.outcomes);
-    r.number("revenue", f.revenue, "an amount of US dollars");
-    if (max) r.text("network", f.network);
-    if (kind == FormatKind::OnScreen) {
-        if (max) r.number("refreshSeconds", f.refreshSeconds);
-        return;
-    }
-    r.optionalText("showError", f.showError);
-    r.number("closeAfter", f.closeAfter);
-    if (kind == FormatKind::Rewarded) r.number("watchSeconds", f.watchSeconds);
+eng::FieldTable adFormatTable(FormatKind kind, bool max) {
+    return eng::tableOf<AdFormatSim>([&](eng::Fields<AdFormatSim> f) {
+        f.add("loadLatency", &AdFormatSim::loadLatency, NonNegative{});
+        f.add("outcomes", &AdFormatSim::outcomes, Outcomes{});
+        f.add("revenue", &AdFormatSim::revenue, NonNegative{"an amount of US dollars"});
+        if (max) f.add("network", &AdFormatSim::network);
+        if (kind == FormatKind::OnScreen) {
+            if (max) f.add("refreshSeconds", &AdFormatSim::refreshSeconds, NonNegative{});
+            return;
+        }
+        f.add("showError", &AdFormatSim::showError, TextOrNull{});
+        f.add("closeAfter", &AdFormatSim::closeAfter, NonNegative{});
+        if (kind == FormatKind::Rewarded) f.add("watchSeconds", &AdFormatSim::watchSeconds, NonNegative{});
+    });
 }
 
-void readAdNetwork(Reader&& r, AdNetworkSim& n, bool max) {
-    r.number("initLatency", n.initLatency);
-    if (max) {
-        r.boolean("initSuccess", n.initSuccess);
-        r.text("countryCode", n.countryCode);
-        readAdFormat(r.child("banner"), n.banner, FormatKind::OnScreen, max);
-        readAdFormat(r.child("mrec"), n.mrec, FormatKind::OnScreen, max);
-    } else {
-        readAdFormat(r.child("collapsibleBanner"), n.collapsibleBanner, FormatKind::OnScreen, max);
-        readAdFormat(r.child("banner"), n.banner, FormatKind::OnScreen, max);
-        readAdFormat(r.child("immersive"), n.immersive, FormatKind::OnScreen, max);
-    }
-    readAdFormat(r.child("interstitial"), n.interstitial, FormatKind::FullScreen, max);
-    readAdFormat(r.child("rewarded"), n.rewarded, FormatKind::Rewarded, max);
-    readAdFormat(r.child("appOpen"), n.appOpen, FormatKind::FullScreen, max);
+const eng::FieldTable& adFormatTableOf(FormatKind kind, bool max) {
+    static const eng::FieldTable tables[2][3] = {
+        {adFormatTable(FormatKind::FullScreen, false), adFormatTable(FormatKind::Rewarded, false),
+         adFormatTable(FormatKind::OnScreen, false)},
+        {adFormatTable(FormatKind::FullScreen, true), adFormatTable(FormatKind::Rewarded, true),
+         adFormatTable(FormatKind::OnScreen, true)},
+    };
+    return tables[max ? 1 : 0][static_cast<int>(kind)];
 }
 
-void readConsent(Reader&& r, ConsentSim& c) {
-    constexpr std::array<std::pair<ConsentSim::Geography, const char*>, 2> geographies{
-        {{ConsentSim::Geography::EEA, "EEA"}, {ConsentSim::Geography::Other, "Other"}}};
-    r.choice("geography", c.geography, geographies);
-    r.boolean("formRequired", c.formRequired);
-    constexpr std::array<std::pair<ConsentSim::Answer, const char*>, 4> answers{
-        {{ConsentSim::Answer::All, "all"},
-         {ConsentSim::Answer::None, "none"},
-         {ConsentSim::Answer::Custom, "custom"},
-         {ConsentSim::Answer::Player, "player"}}};
-    r.choice("answer", c.answer, answers);
-    r.text("purposeConsents", c.purposeConsents);
-    r.number("answerAfter", c.answerAfter);
-    r.optionalText("updateError", c.updateError);
-    r.optionalText("formError", c.formError);
-    r.number("updateLatency", c.updateLatency);
-    r.number("formLatency", c.formLatency);
+eng::FieldTable adNetworkTable(bool max) {
+    return eng::tableOf<AdNetworkSim>([&](eng::Fields<AdNetworkSim> f) {
+        auto format = [&](const char* key, AdFormatSim AdNetworkSim::*member, FormatKind kind) {
+            f.record(key, member, adFormatTableOf(kind, max));
+        };
+        f.add("initLatency", &AdNetworkSim::initLatency, NonNegative{});
+        if (max) {
+            f.add("initSuccess", &AdNetworkSim::initSuccess);
+            f.add("countryCode", &AdNetworkSim::countryCode);
+            format("banner", &AdNetworkSim::banner, FormatKind::OnScreen);
+            format("mrec", &AdNetworkSim::mrec, FormatKind::OnScreen);
+        } else {
+            format("collapsibleBanner", &AdNetworkSim::collapsibleBanner, FormatKind::OnScreen);
+            format("banner", &AdNetworkSim::banner, FormatKind::OnScreen);
+            format("immersive", &AdNetworkSim::immersive, FormatKind::OnScreen);
+        }
+        format("interstitial", &AdNetworkSim::interstitial, FormatKind::FullScreen);
+        format("rewarded", &AdNetworkSim::rewarded, FormatKind::Rewarded);
+        format("appOpen", &AdNetworkSim::appOpen, FormatKind::FullScreen);
+    });
+}
+
+const eng::FieldTable& admobTable() {
+    static const eng::FieldTable table = adNetworkTable(false);
+    return table;
+}
+
+const eng::FieldTable& maxTable() {
+    static const eng::FieldTable table = adNetworkTable(true);
+    return table;
+}
+
+const eng::FieldTable& consentTable() {
+    static const eng::FieldTable table = eng::tableOf<ConsentSim>([](eng::Fields<ConsentSim> f) {
+        f.add("geography", &ConsentSim::geography,
+              eng::ByName<ConsentSim::Geography, 2>{
+                  {{{ConsentSim::Geography::EEA, "EEA"}, {ConsentSim::Geography::Other, "Other"}}}});
+        f.add("formRequired", &ConsentSim::formRequired);
+        f.add("answer", &ConsentSim::answer,
+              eng::ByName<ConsentSim::Answer, 4>{{{{ConsentSim::Answer::All, "all"},
+                                                   {ConsentSim::Answer::None, "none"},
+                                                   {ConsentSim::Answer::Custom, "custom"},
+                                                   {ConsentSim::Answer::Player, "player"}}}});
+        f.add("purposeConsents", &ConsentSim::purposeConsents);
+        f.add("answerAfter", &ConsentSim::answerAfter, NonNegative{});
+        f.add("updateError", &ConsentSim::updateError, TextOrNull{});
+        f.add("formError", &ConsentSim::formError, TextOrNull{});
+        f.add("updateLatency", &ConsentSim::updateLatency, NonNegative{});
+        f.add("formLatency", &ConsentSim::formLatency, NonNegative{});
+    });
+    return table;
+}
+
+const eng::FieldTable& inAppReviewTable() {
+    static const eng::FieldTable table = eng::tableOf<InAppReviewConfig>([](eng::Fields<InAppReviewConfig> f) {
+        f.add("requestLatency", &InAppReviewConfig::requestLatency, NonNegative{});
+        f.add("requestError", &InAppReviewConfig::requestError, TextOrNull{});
+        f.add("sheetSeconds", &InAppReviewConfig::sheetSeconds, NonNegative{});
+        f.add("launchError", &InAppReviewConfig::launchError, TextOrNull{});
+    });
+    return table;
 }
 
 }  // namespace
 
-const char* dependencyStatusName(ov::DependencyStatus status) {
-    for (auto& [value, name] : kStatusNames)
-        if (value == status) return name;
-    return "?";
+void ServicesConfig::fields(eng::Fields<ServicesConfig> f) {
+    using C = ServicesConfig;
+    f.add("version", &C::version, FormatVersion{});
+    f.add("completions", &C::workerThread, eng::ByName<bool, 2>{{{{true, "worker"}, {false, "main"}}}});
+    f.add("internet", &C::internet,
+          eng::ByName<InternetMode, 3>{
+              {{{InternetMode::Os, "os"}, {InternetMode::On, "on"}, {InternetMode::Off, "off"}}}});
+    f.section("device", [](eng::Fields<C> device) {
+        device.add("language", &C::language);
+        device.add("advertisingId", &C::advertisingId, TextOrNull{});
+        device.add("memoryMB", &C::memoryMB, NonNegativeOrNull{"a number of megabytes"});
+    });
+    f.section("firebase", [](eng::Fields<C> firebase) {
+        firebase.add("dependencies", &C::dependencies, kDependencyStatus);
+        firebase.add("dependencyLatency", &C::dependencyLatency, NonNegative{});
+        firebase.section("remoteConfig", [](eng::Fields<C> remote) {
+            remote.add("setDefaultsLatency", &C::setDefaultsLatency, NonNegative{});
+            remote.add("fetchLatency", &C::fetchLatency, NonNegative{});
+            remote.add("fetch", &C::fetch,
+                       eng::ByName<FetchOutcome, 4>{{{{FetchOutcome::Success, "Success"},
+                                                      {FetchOutcome::Failure, "Failure"},
+                                                      {FetchOutcome::Pending, "Pending"},
+                                                      {FetchOutcome::Unfinished, "Unfinished"}}}});
+            remote.add("activateLatency", &C::activateLatency, NonNegative{});
+            remote.add("values", &C::remoteValues, Texts{});
+        });
+    });
+    f.section("adjust", [](eng::Fields<C> adjust) {
+        adjust.add("attributionLatency", &C::attributionLatency, NonNegative{});
+        adjust.add("attribution", &C::attribution, ObjectOrNull{});
+    });
+    f.section("gameAnalytics", [](eng::Fields<C> ga) {
+        ga.add("readyAfter", &C::gameAnalyticsReadyAfter, NonNegativeOrNull{});
+        ga.add("values", &C::gameAnalyticsValues, Texts{});
+    });
+    eng::Fields<AdSimsConfig> ads = f.inner(&C::ads);
+    ads.record("admob", &AdSimsConfig::admob, admobTable());
+    ads.record("max", &AdSimsConfig::max, maxTable());
+    ads.record("consent", &AdSimsConfig::consent, consentTable());
+    f.section("developer", [](eng::Fields<C> developer) {
+        developer.inner(&C::ads).add("adsTestPanel", &AdSimsConfig::adsTestPanel);
+    });
+    f.section("urlOpener", [](eng::Fields<C> opener) { opener.add("launch", &C::launchUrls); });
+    f.section("wifiPicker", [](eng::Fields<C> picker) { picker.add("available", &C::wifiPickerAvailable); });
+    f.section("toast", [](eng::Fields<C> toast) {
+        toast.add("shortSeconds", &C::toastShortSeconds, NonNegative{});
+        toast.add("longSeconds", &C::toastLongSeconds, NonNegative{});
+    });
+    f.record("inAppReview", &C::inAppReview, inAppReviewTable());
 }
+
+const char* dependencyStatusName(ov::DependencyStatus status) { return kDependencyStatus.name(status); }
 
 ServicesConfig parseServicesConfig(const eng::OrderedJson& doc, const std::string& source) {
     ServicesConfig c;
@@ -221,67 +175,9 @@ ServicesConfig parseServicesConfig(const eng::OrderedJson& doc, const std::strin
         eng::Log::error("services config " + source + ": not a JSON object; using the defaults");
         return c;
     }
-    Reader root(doc, source, "");
-    if (auto* version = root.member("version"); version && *version != 1)
-        eng::Log::warning("services config " + source + ": version " + version->dump() +
-                          " is not 1; reading it as version 1");
-    bool worker = c.workerThread;
-    constexpr std::array<std::pair<bool, const char*>, 2> threadNames{{{true, "worker"}, {false, "main"}}};
-    root.choice("completions", worker, threadNames);
-    c.workerThread = worker;
-    constexpr std::array<std::pair<InternetMode, const char*>, 3> internetNames{
-        {{InternetMode::Os, "os"}, {InternetMode::On, "on"}, {InternetMode::Off, "off"}}};
-    root.choice("internet", c.internet, internetNames);
-    {
-        Reader device = root.child("device");
-        device.text("language", c.language);
-        device.optionalText("advertisingId", c.advertisingId);
-        device.optionalNumber("memoryMB", c.memoryMB, "a number of megabytes");
-    }
-    {
-        Reader firebase = root.child("firebase");
-        firebase.choice("dependencies", c.dependencies, kStatusNames);
-        firebase.number("dependencyLatency", c.dependencyLatency);
-        Reader remote = firebase.child("remoteConfig");
-        remote.number("setDefaultsLatency", c.setDefaultsLatency);
-        remote.number("fetchLatency", c.fetchLatency);
-        constexpr std::array<std::pair<FetchOutcome, const char*>, 4> fetchNames{
-            {{FetchOutcome::Success, "Success"},
-             {FetchOutcome::Failure, "Failure"},
-             {FetchOutcome::Pending, "Pending"},
-             {FetchOutcome::Unfinished, "Unfinished"}}};
-        remote.choice("fetch", c.fetch, fetchNames);
-        remote.number("activateLatency", c.activateLatency);
-        remote.texts("values", c.remoteValues);
-    }
-    {
-        Reader adjust = root.child("adjust");
-        adjust.number("attributionLatency", c.attributionLatency);
-        adjust.optionalObject("attribution", c.attribution);
-    }
-    {
-        Reader ga = root.child("gameAnalytics");
-        ga.optionalNumber("readyAfter", c.gameAnalyticsReadyAfter);
-        ga.texts("values", c.gameAnalyticsValues);
-    }
-    readAdNetwork(root.child("admob"), c.ads.admob, false);
-    readAdNetwork(root.child("max"), c.ads.max, true);
-    readConsent(root.child("consent"), c.ads.consent);
-    root.child("developer").boolean("adsTestPanel", c.ads.adsTestPanel);
-    root.child("urlOpener").boolean("launch", c.launchUrls);
-    root.child("wifiPicker").boolean("available", c.wifiPickerAvailable);
-    {
-        Reader toast = root.child("toast");
-        toast.number("shortSeconds", c.toastShortSeconds);
-        toast.number("longSeconds", c.toastLongSeconds);
-    }
-    {
-        Reader review = root.child("inAppReview");
-        review.number("requestLatency", c.inAppReview.requestLatency);
-        review.optionalText("requestError", c.inAppReview.requestError);
-        review.number("sheetSeconds", c.inAppReview.sheetSeconds);
-        review.optionalText("launchError", c.inAppReview.launchError);
-    }
+    eng::LoadContext ctx("services config " + source, nullptr, nullptr);
+    ctx.keepGoing = [](const std::string& problem) { eng::Log::error(problem + "; using the default"); };
+    eng::recordTable<ServicesConfig>().read(&c, eng::Json(doc), ctx, {});
     return c;
 }
 

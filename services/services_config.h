@@ -1,25 +1,27 @@
 #pragma once
 // The configuration of the simulated outside services (--services FILE). Every field is optional;
-// services/README.md lists them with their defaults. A bad field is logged and keeps its default.
+// services/README.md lists them with their defaults (a test holds it to the field table). A bad
+// field is logged and keeps its default.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/data/fields.h"
 #include "engine/data/json.h"
 #include "monetization/analytics/firebase_clients.h"
 #include "services/ad_sim_config.h"
 #include "services/in_app_review/review_config.h"
+#include "services/services_codecs.h"
 
 namespace services {
 
 enum class InternetMode { Os, On, Off };
 enum class FetchOutcome { Success, Failure, Pending, Unfinished };
 
-using TextValues = std::vector<std::pair<std::string, std::string>>;
-
 struct ServicesConfig {
+    int version = 1;
     bool workerThread = true;
     InternetMode internet = InternetMode::Os;
 
@@ -50,6 +52,9 @@ struct ServicesConfig {
     InAppReviewConfig inAppReview;
 
     AdSimsConfig ads;
+
+    /// The file's fields, grouped as the file groups them.
+    static void fields(eng::Fields<ServicesConfig> f);
 };
 
 /// Reads the file; an empty path gives the defaults. Problems are logged, naming the file and field.

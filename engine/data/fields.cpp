@@ -23,8 +23,14 @@ void FieldTable::read(void* self, const Json& object, LoadContext& ctx,
         if (std::find(skipKeys.begin(), skipKeys.end(), it.key()) != skipKeys.end()) continue;
         ctx.field = outerField.empty() ? it.key() : outerField + "." + it.key();
         const FieldInfo* f = field(it.key());
-        if (!f) ctx.fail("unknown field");
-        f->read(self, it.value(), ctx);
+        if (!f && ctx.skipUnknownFields) continue;
+        try {
+            if (!f) ctx.fail("unknown field");
+            f->read(self, it.value(), ctx);
+        } catch (const LoadError& e) {
+            if (!ctx.keepGoing) throw;
+            ctx.keepGoing(e.what());
+        }
     }
     ctx.field = outerField;
 }

@@ -26,10 +26,15 @@ enum class ArgKind { None, Int, Float, Bool, String };
 /// a non-empty text); a reference field points at another object and is resolved by id.
 enum FieldFlags : unsigned { Optional = 0, Required = 1u << 0 };
 
+struct FieldTable;
+
 struct FieldInfo {
     std::string key;
     bool required = false;
     bool reference = false;
+    /// The table of a field that is itself a record or a list of records (walks over nested keys);
+    /// looked up when asked, so a record may hold a list of its own kind.
+    std::function<const FieldTable*()> nested;
     std::function<void(void* self, const Json&, LoadContext&)> read;
     std::function<Json(const void* self)> write;
     std::function<void(const void* from, void* to, const CloneContext&)> copy;
@@ -89,6 +94,12 @@ std::remove_cvref_t<A> convertArg(const CallArg& arg) {
     }
 }
 
+template <class C, class M>
+concept CustomCodec = requires(const C& c, const Json& j, M& v, LoadContext& ctx) {
+    c.read(j, v, ctx);
+    { c.write(v) } -> std::convertible_to<Json>;
+};
+
 template <class T>
 class Fields {
 public:
@@ -106,6 +117,7 @@ public:
         FieldInfo info;
         info.key = key;
         info.required = (flags & Required) != 0;
+        info.nested = nestedTableOf<M>();
         info.read = [cast, member](void* self, const Json& j, LoadContext& ctx) {
             FieldCodec<M>::read(j, static_cast<B*>(cast(self))->*member, ctx);
         };
@@ -118,6 +130,79 @@ public:
         };
         table_->fields.push_back(std::move(info));
         return *this;
+    }
+
+    /// A field stored in a form of its own (an enum by name, a number with a range): `codec` has
+    /// read(const Json&, M&, LoadContext&) and write(const M&); copying assigns.
+    template <class M, class B, class C>
+    requires(std::derived_from<T, B>&& CustomCodec<C, M>) Fields& add(const char* key, M B::*member, C codec,
+                                                                      unsigned flags = Optional) {
+        Cast cast = cast_;
+        FieldInfo info;
+        info.key = key;
+        info.required = (flags & Required) != 0;
+        info.read = [cast, member, codec](void* self, const Json& j, LoadContext& ctx) {
+            codec.read(j, static_cast<B*>(cast(self))->*member, ctx);
+        };
+        info.write = [cast, member, codec](const void* self) {
+            return codec.write(static_cast<B*>(cast(const_cast<void*>(self)))->*member);
+        };
+        info.copy = [cast, member](const void* from, void* to, const CloneContext&) {
+            static_cast<B*>(cast(to))->*member = static_cast<B*>(cast(const_cast<void*>(from)))->*member;
+        };
+        table_->fields.push_back(std::move(info));
+        return *this;
+    }
+
+    /// A record member read and written with the given table, for a record whose fields depend on
+    /// where it sits. The table must outlive this one (a function-local static).
+    template <class M, class B>
+    requires std::derived_from<T, B> Fields& record(const char* key, M B::*member, const FieldTable& table) {
+        Cast cast = cast_;
+        auto* t = &table;
+        auto member_of = [cast, member](const void* self) -> M* {
+            return &(static_cast<B*>(cast(const_cast<void*>(self)))->*member);
+        };
+        FieldInfo info;
+        info.key = key;
+        info.nested = [t] { return t; };
+        info.read = [t, member_of](void* self, const Json& j, LoadContext& ctx) {
+            if (!j.is_object()) ctx.fail("expected an object");
+            t->read(member_of(self), j, ctx, {});
+        };
+        info.write = [t, member_of](const void* self) { return t->write(member_of(self)); };
+        info.copy = [t, member_of](const void* from, void* to, const CloneContext& c) {
+            t->copy(member_of(from), member_of(to), c);
+        };
+        table_->fields.push_back(std::move(info));
+        return *this;
+    }
+
+    /// A JSON object of its own whose fields are members of this record (a flat struct read from a
+    /// file that groups its fields): `describe(Fields<T>)` adds them.
+    template <class Describe>
+    Fields& section(const char* key, Describe describe) {
+        auto sub = std::make_shared<FieldTable>();
+        describe(Fields<T>(*sub, cast_));
+        FieldInfo info;
+        info.key = key;
+        info.nested = [sub] { return sub.get(); };
+        info.read = [sub](void* self, const Json& j, LoadContext& ctx) {
+            if (!j.is_object()) ctx.fail("expected an object");
+            sub->read(self, j, ctx, {});
+        };
+        info.write = [sub](const void* self) { return sub->write(self); };
+        info.copy = [sub](const void* from, void* to, const CloneContext& c) { sub->copy(from, to, c); };
+        table_->fields.push_back(std::move(info));
+        return *this;
+    }
+
+    /// The fields of a member struct, listed among this record's own (the file does not group them).
+    template <class M, class B>
+    requires std::derived_from<T, B> Fields<M> inner(M B::*member)
+    const {
+        Cast cast = cast_;
+        return Fields<M>(*table_, [cast, member](void* p) { return &(static_cast<B*>(cast(p))->*member); });
     }
 
     template <class B>
@@ -137,6 +222,8 @@ public:
     }
 
 private:
+    template <class M>
+    static std::function<const FieldTable*()> nestedTableOf();
     template <class>
     friend class Fields;
     FieldTable* table_;
@@ -157,6 +244,29 @@ const FieldTable& recordTable() {
         return t;
     }();
     return table;
+}
+
+/// A table built by `describe(Fields<T>)`, for a type with more than one stored form.
+template <class T, class Describe>
+FieldTable tableOf(Describe describe) {
+    FieldTable t;
+    describe(Fields<T>(t, [](void* p) { return static_cast<T*>(p); }));
+    return t;
+}
+
+template <class T>
+template <class M>
+std::function<const FieldTable*()> Fields<T>::nestedTableOf() {
+    if constexpr (HasFields<M> && !std::is_base_of_v<Component, M>)
+        return [] { return &recordTable<M>(); };
+    else if constexpr (requires { typename M::value_type; } && !std::is_same_v<M, std::string>) {
+        using E = typename M::value_type;
+        if constexpr (HasFields<E> && !std::is_base_of_v<Component, E>)
+            return [] { return &recordTable<E>(); };
+        else
+            return nullptr;
+    } else
+        return nullptr;
 }
 
 /// Records with a field table nest inside components and other records as JSON objects.

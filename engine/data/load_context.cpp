@@ -21,7 +21,7 @@ GameObject* IdScope::resolve(const std::string& ref) const {
 std::string LoadContext::where(const std::string& message) const {
     std::string s = file_;
     if (!objectPath.empty()) s += ": object '" + objectPath + "'";
-    if (!field.empty()) s += ", field '" + field + "'";
+    if (!field.empty()) s += (objectPath.empty() ? ": field '" : ", field '") + field + "'";
     return s + ": " + message;
 }
 

@@ -42,6 +42,12 @@ public:
     std::string field;
     std::shared_ptr<IdScope> scope;
 
+    /// Records from outside a scene: a stored record of another version may carry members this one
+    /// does not know (skipped when set); a configuration file reports a field it cannot read through
+    /// `keepGoing` (set) and the field keeps its value while the rest is read.
+    bool skipUnknownFields = false;
+    std::function<void(const std::string& problem)> keepGoing;
+
     /// "file: object 'path', field 'x': message".
     std::string where(const std::string& message) const;
     [[noreturn]] void fail(const std::string& message) const { throw LoadError(where(message)); }

@@ -1,6 +1,6 @@
 #include "game/data/game_data.h"
 
-#include "engine/data/json.h"
+#include "engine/data/record_io.h"
 
 namespace glowcare {
 
@@ -35,16 +35,22 @@ void GameData::ActiveLevelCompleted() {
     SelectedLevel = next < MaxLevels ? next : 0;
 }
 
+void GameData::LevelsData::fields(eng::Fields<LevelsData> f) {
+    f.add("IsUnlocked", &LevelsData::IsUnlocked);
+    f.add("IsCompleted", &LevelsData::IsCompleted);
+}
+
+void GameData::fields(eng::Fields<GameData> f) {
+    f.add("Coins", &GameData::Coins);
+    f.add("SelectedMode", &GameData::SelectedMode);
+    f.add("ActiveLevel", &GameData::ActiveLevel, eng::Required);
+    f.add("SelectedLevel", &GameData::SelectedLevel, eng::Required);
+    f.add("UnlockedLevels", &GameData::UnlockedLevels, eng::Required);
+    f.add("Levels", &GameData::Levels);
+}
+
 std::string GameData::toJson() {
-    eng::OrderedJson j;
-    j["Coins"] = Coins;
-    j["SelectedMode"] = static_cast<int>(SelectedMode);
-    j["ActiveLevel"] = ActiveLevel;
-    j["SelectedLevel"] = SelectedLevel;
-    j["UnlockedLevels"] = UnlockedLevels;
-    eng::OrderedJson levels = eng::OrderedJson::array();
-    for (auto& l : Levels) levels.push_back({{"IsUnlocked", l.IsUnlocked}, {"IsCompleted", l.IsCompleted}});
-    j["Levels"] = levels;
+    eng::OrderedJson j = eng::writeRecordInOrder(eng::recordTable<GameData>(), this);
     // A serialiser reads the properties after the fields, so their side effects follow the fields.
     j["LevelIndex"] = LevelIndex();
     j["LevelToDisplay"] = LevelToDisplay();
@@ -54,39 +60,19 @@ std::string GameData::toJson() {
 
 std::optional<GameData> GameData::fromJson(const std::string& text, std::string* why) {
     eng::Json j = eng::Json::parse(text, nullptr, false);
-    auto fail = [&](const std::string& reason) -> std::optional<GameData> {
-        if (why) *why = reason;
+    if (j.is_discarded() || !j.is_object()) {
+        if (why) *why = "not a JSON object";
         return std::nullopt;
-    };
-    if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
-    for (const char* required : {"ActiveLevel", "SelectedLevel", "UnlockedLevels"})
-        if (!j.contains(required)) return fail(std::string("required member '") + required + "' missing");
+    }
+    eng::LoadContext ctx(Data_Key(), nullptr, nullptr);
+    // The derived properties written after the fields, and members of other versions, are not read.
+    ctx.skipUnknownFields = true;
     GameData d;
-    auto readInt = [&](const char* key, int& out) {
-        if (!j.contains(key)) return true;
-        if (!j[key].is_number_integer()) return false;
-        out = j[key].get<int>();
-        return true;
-    };
-    int mode = static_cast<int>(d.SelectedMode);
-    for (auto [key, target] : {std::pair{"Coins", &d.Coins},
-                               {"SelectedMode", &mode},
-                               {"ActiveLevel", &d.ActiveLevel},
-                               {"SelectedLevel", &d.SelectedLevel},
-                               {"UnlockedLevels", &d.UnlockedLevels}})
-        if (!readInt(key, *target)) return fail(std::string("member '") + key + "' is not a whole number");
-    d.SelectedMode = static_cast<GameModes>(mode);
-    if (j.contains("Levels")) {
-        if (!j["Levels"].is_array()) return fail("member 'Levels' is not a list");
-        d.Levels.clear();
-        for (auto& e : j["Levels"]) {
-            LevelsData l;
-            if (!e.is_object()) return fail("a 'Levels' entry is not an object");
-            if (e.contains("IsUnlocked") && e["IsUnlocked"].is_boolean()) l.IsUnlocked = e["IsUnlocked"].get<bool>();
-            if (e.contains("IsCompleted") && e["IsCompleted"].is_boolean())
-                l.IsCompleted = e["IsCompleted"].get<bool>();
-            d.Levels.push_back(l);
-        }
+    try {
+        eng::readRecord(eng::recordTable<GameData>(), &d, j, ctx);
+    } catch (const eng::LoadError& e) {
+        if (why) *why = e.what();
+        return std::nullopt;
     }
     return d;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/fields.h"
 #include "game/data/data_base.h"
 
 namespace glowcare {
@@ -18,6 +19,7 @@ public:
         LevelsData() = default;
         explicit LevelsData(bool unlocked) : IsUnlocked(unlocked) {}
         void Unlocked(bool value) { IsUnlocked = value; }
+        static void fields(eng::Fields<LevelsData> f);
     };
 
     GameData();
@@ -40,6 +42,8 @@ public:
     void ActiveLevelCompleted();
 
     static const char* TypeName() { return "GameData"; }
+    /// The stored members, in the order they are written.
+    static void fields(eng::Fields<GameData> f);
     /// Compact JSON in member order, fields then derived properties.
     std::string toJson();
     static std::optional<GameData> fromJson(const std::string& text, std::string* why);

@@ -97,6 +97,35 @@ TEST(ServicesConfigTest, TheScenarioFilesLoadWithoutProblems) {
     EXPECT_GT(files, 0);
 }
 
+// A field the table does not know is logged and the fields around it, before and after, are still read.
+TEST(ServicesConfigTest, AnUnknownFieldIsLoggedAndTheRestIsRead) {
+    eng::LogCapture log;
+    auto c = services::parseServicesConfig(eng::OrderedJson::parse(R"({
+        "internet": "off",
+        "toast": {"shortSeconds": 1, "mediumSeconds": 2, "longSeconds": 4},
+        "max": {"interstitial": {"loadLatency": 0, "skipAfter": 1, "closeAfter": 0.5}},
+        "inAppReview": {"sheetSeconds": -1, "requestLatency": 0},
+        "telemetry": true
+    })"),
+                                           "extra.json");
+    const services::ServicesConfig defaults;
+    EXPECT_EQ(c.internet, services::InternetMode::Off);
+    EXPECT_EQ(c.toastShortSeconds, 1);
+    EXPECT_EQ(c.toastLongSeconds, 4);
+    EXPECT_EQ(c.ads.max.interstitial.loadLatency, 0);
+    EXPECT_EQ(c.ads.max.interstitial.closeAfter, 0.5);
+    EXPECT_EQ(c.inAppReview.sheetSeconds, defaults.inAppReview.sheetSeconds);
+    EXPECT_EQ(c.inAppReview.requestLatency, 0);
+    for (const char* logged : {
+             "services config extra.json: field 'toast.mediumSeconds': unknown field; using the default",
+             "services config extra.json: field 'max.interstitial.skipAfter': unknown field; using the default",
+             "services config extra.json: field 'inAppReview.sheetSeconds': expected a number of seconds, 0 or more",
+             "services config extra.json: field 'telemetry': unknown field; using the default",
+         })
+        EXPECT_TRUE(log.contains(eng::LogLevel::Error, logged)) << logged;
+    EXPECT_EQ(log.lines().size(), 4u) << "one line per problem";
+}
+
 TEST(ServicesConfigTest, AnUnreadableFileGivesTheDefaults) {
     eng::LogCapture log;
     auto config = services::loadServicesConfig("/nonexistent/services.json");

@@ -95,4 +95,66 @@ TEST_F(GameDataTest, AnUnreadableRecordIsKeptAsideBeforeTheDefaultIsSaved) {
     }
 }
 
+// Whatever the record holds comes back from its text: every stored member goes through the table.
+TEST_F(GameDataTest, ARecordComesBackFromItsText) {
+    GameData d;
+    d.Coins = 1234;
+    d.SelectedMode = glowcare::GameModes::Sorting;
+    d.SelectedLevel = 6;
+    d.UnlockedLevels = 8;
+    d.Levels[3].IsCompleted = true;
+    d.Levels[7].Unlocked(true);
+    d.Levels.resize(12);
+    const std::string text = d.toJson();
+    std::string why;
+    auto back = GameData::fromJson(text, &why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(back->Coins, 1234);
+    EXPECT_EQ(back->SelectedMode, glowcare::GameModes::Sorting);
+    EXPECT_EQ(back->SelectedLevel, 6);
+    EXPECT_EQ(back->UnlockedLevels, 8);
+    ASSERT_EQ(back->Levels.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(back->Levels[i].IsUnlocked, d.Levels[i].IsUnlocked) << i;
+        EXPECT_EQ(back->Levels[i].IsCompleted, d.Levels[i].IsCompleted) << i;
+    }
+    EXPECT_EQ(back->toJson(), text) << "a record read back writes the same text";
+}
+
+// Members another version stores (here and in a level entry) are passed over; what is known is read.
+TEST_F(GameDataTest, MembersOfOtherVersionsArePassedOver) {
+    std::string why;
+    auto d = GameData::fromJson(
+        R"({"Coins":9,"ActiveLevel":2,"SelectedLevel":1,"UnlockedLevels":2,"Gems":4,
+            "Levels":[{"IsUnlocked":true,"IsCompleted":true,"Stars":3},{"IsUnlocked":true}],"LevelIndex":1})",
+        &why);
+    ASSERT_TRUE(d) << why;
+    EXPECT_EQ(d->Coins, 9);
+    ASSERT_EQ(d->Levels.size(), 2u);
+    EXPECT_TRUE(d->Levels[0].IsCompleted);
+    EXPECT_TRUE(d->Levels[1].IsUnlocked);
+    EXPECT_FALSE(d->Levels[1].IsCompleted);
+}
+
+TEST_F(GameDataTest, AnUnreadableRecordNamesTheMember) {
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"Coins":5,"SelectedLevel":0,"UnlockedLevels":1})", "required field 'ActiveLevel' is missing"},
+        {R"({"ActiveLevel":"one","SelectedLevel":0,"UnlockedLevels":1})",
+         "field 'ActiveLevel': expected a whole number"},
+        {R"({"ActiveLevel":1,"SelectedLevel":0,"UnlockedLevels":1,"Levels":{}})", "field 'Levels': expected a list"},
+        {R"({"ActiveLevel":1,"SelectedLevel":0,"UnlockedLevels":1,"Levels":[{"IsUnlocked":1}]})",
+         "field 'Levels.IsUnlocked': expected true or false"},
+    };
+    for (auto& c : cases) {
+        std::string why;
+        EXPECT_FALSE(GameData::fromJson(c.text, &why)) << c.text;
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        EXPECT_NE(why.find("GameData_PrefsKey"), std::string::npos) << why;
+    }
+}
+
 }  // namespace
