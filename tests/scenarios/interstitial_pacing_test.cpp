@@ -24,7 +24,7 @@ std::vector<eng::OrderedJson> readLines(const fs::path& file) {
 }
 
 TEST(InterstitialPacingScenario, TheSecondRequestShowsTheAdAndClosingItBooksTheRevenue) {
-    const fs::path here = fs::path(__FILE__).parent_path();
+    const fs::path here = fs::path(GLOWCARE_TEST_DATA).parent_path() / "scenarios";
     const fs::path data = fs::temp_directory_path() / ("glowcare-pacing-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(WinLevelScenario, TheMultipliedRewardIsPaidAndTheLevelBooked) {
-    const fs::path here = fs::path(__FILE__).parent_path();
+    const fs::path here = fs::path(GLOWCARE_TEST_DATA).parent_path() / "scenarios";
     const fs::path data = fs::temp_directory_path() / ("glowcare-win-level-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
