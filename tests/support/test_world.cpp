@@ -10,9 +10,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/engine_setup.h"
 #include "engine/input/pointer.h"
-#include "game/game_setup.h"
-#include "monetization/sdk_setup.h"
-#include "support/tap_task.h"
+#include "support/test_types.h"
 
 namespace testing_support {
 namespace {
@@ -32,9 +30,7 @@ TestWorld::TestWorld(bool registerGame) : contentDir_(makeTempDir()) {
     eng::installEngineSystems(world_, options);
     resources().addRootFront(contentDir_);
     if (registerGame) {
-        ov::registerSdkTypes(registry());
-        glowcare::registerGameTypes(registry());
-        registry().add<TapTask>("TapTask");
+        registerTestTypes(registry());
     }
 }
 

@@ -18,7 +18,8 @@ namespace testing_support {
 
 class TestWorld {
 public:
-    /// `registerGame` also registers the game's and the SDK's component types.
+    /// `registerGame` also registers the component types above the engine that the test executable
+    /// links (`registerTestTypes`).
     explicit TestWorld(bool registerGame = true);
     ~TestWorld();
 
