@@ -13,7 +13,7 @@ cmake --build --preset asan -j"$jobs"
 # rules and the format check run here too.
 xvfb-run -a -s "-screen 0 540x960x24" ctest --preset asan -j"$jobs"
 # The SDK and simulator tests again, under ThreadSanitizer alone: their code meets the ad and service
-# libraries' threads. This tree builds only the engine, the SDK, the simulators and those tests.
+# libraries' threads. This tree builds the libraries those tests link and no content.
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j"$jobs"
 # Some kernels randomise addresses more widely than this ThreadSanitizer runtime can map around; it

@@ -16,14 +16,14 @@ if(GLOWCARE_TSAN)
   # make, and they run on the main thread alone.
   list(REMOVE_ITEM tsan_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/monetization/consent/panel_content_test.cpp)
   # Only the fixtures these tests use: the level and shell fixtures belong to the game's tests. The
-  # test world registers the SDK's types alone, so this build compiles no game code.
+  # game's types are registered because the SDK runtime tests boot through the game's "Boot" scene.
   add_executable(glowcare_tsan_tests ${tsan_test_sources}
     ${CMAKE_CURRENT_SOURCE_DIR}/support/test_world.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/support/sdk_test_types.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/tap_task.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/sdk_fixture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/ads_fixture.cpp)
   target_include_directories(glowcare_tsan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(glowcare_tsan_tests PRIVATE glowcare_services GTest::gtest GTest::gmock GTest::gtest_main
+  target_link_libraries(glowcare_tsan_tests PRIVATE glowcare_game glowcare_services GTest::gtest GTest::gmock GTest::gtest_main
                         glowcare_warnings)
   target_compile_definitions(glowcare_tsan_tests PRIVATE GLOWCARE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
 endif()

@@ -10,7 +10,9 @@
 #include "engine/data/scene_loader.h"
 #include "engine/engine_setup.h"
 #include "engine/input/pointer.h"
-#include "support/test_types.h"
+#include "game/game_setup.h"
+#include "monetization/sdk_setup.h"
+#include "support/tap_task.h"
 
 namespace testing_support {
 namespace {
@@ -30,7 +32,9 @@ TestWorld::TestWorld(bool registerGame) : contentDir_(makeTempDir()) {
     eng::installEngineSystems(world_, options);
     resources().addRootFront(contentDir_);
     if (registerGame) {
-        registerTestTypes(registry());
+        ov::registerSdkTypes(registry());
+        glowcare::registerGameTypes(registry());
+        registry().add<TapTask>("TapTask");
     }
 }
 

@@ -18,8 +18,7 @@ namespace testing_support {
 
 class TestWorld {
 public:
-    /// `registerGame` also registers the component types above the engine that the test executable
-    /// links (`registerTestTypes`).
+    /// `registerGame` also registers the game's and the SDK's component types.
     explicit TestWorld(bool registerGame = true);
     ~TestWorld();
 
