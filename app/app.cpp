@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "autoplay/autoplay.h"
 #include "engine/core/log.h"
 #include "engine/data/prefs.h"
 #include "engine/data/registry.h"
@@ -16,9 +17,8 @@
 #include "engine/render/window.h"
 #include "engine/ui/find_clickable.h"
 #include "game/game_setup.h"
-#include "game/tools/autoplay/autoplay.h"
 #include "monetization/sdk_setup.h"
-#include "services/services_setup.h"
+#include "services/host/services_setup.h"
 
 namespace glowcare {
 namespace {

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "app/app.h"
+#include "autoplay/autoplay.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/data/game_data.h"
-#include "game/level/ad_constants.h"
-#include "game/tools/autoplay/autoplay.h"
+#include "game/shell/ad_constants.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "monetization/sdk/monetization_runtime.h"
 #include "monetization/sdk/outside_services.h"
 #include "monetization/sdk_setup.h"
-#include "services/services_host.h"
+#include "services/host/services_host.h"
 
 namespace {
 

@@ -2,27 +2,26 @@
 
 #include "engine/core/world.h"
 #include "engine/data/registry.h"
-#include "game/level/coins_animation.h"
 #include "game/level/confetti_burst.h"
 #include "game/level/ga_remote_config.h"
 #include "game/level/gameplay_manager.h"
 #include "game/level/hud_widgets.h"
-#include "game/level/immersive_native_ad.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_tasks_manager.h"
 #include "game/level/reward_multiplier.h"
 #include "game/level/staging_effects.h"
 #include "game/level/staging_tasks.h"
-#include "game/level/tap_task.h"
 #include "game/level/test_ads.h"
 #include "game/level/ui_manager.h"
 #include "game/shell/anr_operation.h"
 #include "game/shell/audio_event.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/coins_animation.h"
 #include "game/shell/disable_game.h"
 #include "game/shell/dummy_splash_loading.h"
 #include "game/shell/game_loader.h"
 #include "game/shell/haptic_manager.h"
+#include "game/shell/immersive_native_ad.h"
 #include "game/shell/loading_handler.h"
 #include "game/shell/main_menu_handler.h"
 #include "game/shell/optimize_for_mobile.h"
@@ -68,7 +67,6 @@ void registerGameTypes(eng::TypeRegistry& r) {
     r.add<AdditionalTask>("AdditionalTask");
     r.add<SpriteDeactivation>("SpriteDeactivation");
     r.add<TestAds>("TestAds");
-    r.add<TapTask>("TapTask");
     r.add<PopIn>("PopIn");
     r.add<LevelLabel>("LevelLabel");
     r.add<ImmersiveNativeAd>("ImmersiveNativeAd");

@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   libsdl2-dev libstb-dev libbox2d-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin fonts-quicksand fonts-dejavu-core
+  librsvg2-bin fonts-quicksand fonts-dejavu-core clang-format-14
   xvfb xauth xdotool imagemagick
 )
 missing=()

@@ -6,14 +6,16 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 export CCACHE_NOHASHDIR=1 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 jobs="$(nproc)"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLOWCARE_TESTS=ON -DGLOWCARE_BENCH=ON -DGLOWCARE_SANITIZE=ON >/dev/null
-cmake --build build-test -j"$jobs"
-# A virtual display lets the window tests open a real window; the rest run offscreen.
-xvfb-run -a -s "-screen 0 540x960x24" ctest --test-dir build-test --output-on-failure -j"$jobs"
+# The configurations are the presets "asan" (build-test) and "tsan" (build-tsan) of CMakePresets.json.
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$jobs"
+# A virtual display lets the window tests open a real window; the rest run offscreen. The include
+# rules and the format check run here too.
+xvfb-run -a -s "-screen 0 540x960x24" ctest --preset asan -j"$jobs"
 # The SDK and simulator tests again, under ThreadSanitizer alone: their code meets the ad and service
-# libraries' threads.
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOWCARE_TESTS=ON -DGLOWCARE_TSAN=ON >/dev/null
-cmake --build build-tsan -j"$jobs" --target glowcare_tsan_tests
+# libraries' threads. This tree builds the libraries those tests link and no content.
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j"$jobs"
 # Some kernels randomise addresses more widely than this ThreadSanitizer runtime can map around; it
 # then stops before any test with "unexpected memory mapping". Such a machine runs it without
 # address randomisation.

@@ -15,9 +15,11 @@ if(GLOWCARE_TSAN)
   # So are the tests of the game's own panels: they draw generated art, which this build does not
   # make, and they run on the main thread alone.
   list(REMOVE_ITEM tsan_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/monetization/consent/panel_content_test.cpp)
-  # Only the fixtures these tests use: the level and shell fixtures belong to the game's tests.
+  # Only the fixtures these tests use: the level and shell fixtures belong to the game's tests. The
+  # game's types are registered because the SDK runtime tests boot through the game's "Boot" scene.
   add_executable(glowcare_tsan_tests ${tsan_test_sources}
     ${CMAKE_CURRENT_SOURCE_DIR}/support/test_world.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/tap_task.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/sdk_fixture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/ads_fixture.cpp)
   target_include_directories(glowcare_tsan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

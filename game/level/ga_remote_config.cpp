@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
-#include "game/level/ad_constants.h"
+#include "game/shell/ad_constants.h"
 #include "monetization/sdk/outside_services.h"
 
 namespace glowcare {

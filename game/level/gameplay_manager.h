@@ -9,7 +9,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/render/camera.h"
 #include "game/level/level_manager.h"
-#include "game/level/singleton_x.h"
+#include "game/shell/singleton_x.h"
 
 namespace glowcare {
 

@@ -1,6 +1,6 @@
 #include "game/level/level_manager.h"
 
-#include "game/level/ad_constants.h"
+#include "game/shell/ad_constants.h"
 
 namespace glowcare {
 

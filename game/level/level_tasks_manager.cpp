@@ -3,11 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/data/game_data.h"
-#include "game/level/ad_constants.h"
 #include "game/level/ga_remote_config.h"
-#include "game/level/level_audio.h"
 #include "game/level/ui_manager.h"
 #include "game/level/wait_and_action.h"
+#include "game/shell/ad_constants.h"
+#include "game/shell/sound_effects.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/outside_services.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
-#include "game/level/ad_constants.h"
 #include "game/level/wait_and_action.h"
+#include "game/shell/ad_constants.h"
 
 namespace glowcare {
 namespace {

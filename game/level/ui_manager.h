@@ -17,11 +17,11 @@
 #include "game/level/confetti_burst.h"
 #include "game/level/level_manager.h"
 #include "game/level/reward_multiplier.h"
-#include "game/level/singleton_x.h"
 #include "game/shell/all_scenes.h"
 #include "game/shell/disable_game.h"
 #include "game/shell/loading_handler.h"
 #include "game/shell/settings_switches.h"
+#include "game/shell/singleton_x.h"
 
 namespace glowcare {
 

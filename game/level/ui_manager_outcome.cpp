@@ -2,12 +2,12 @@
 // their booking, payment and interstitial rules, the remove-ads offers and the banner refreshes.
 #include "engine/core/world.h"
 #include "game/data/game_data.h"
-#include "game/level/ad_constants.h"
-#include "game/level/ad_requests.h"
 #include "game/level/gameplay_manager.h"
 #include "game/level/level_analytics.h"
-#include "game/level/level_audio.h"
 #include "game/level/ui_manager.h"
+#include "game/shell/ad_constants.h"
+#include "game/shell/ad_requests.h"
+#include "game/shell/sound_effects.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/monetization_services.h"
 

@@ -5,10 +5,10 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/in_app_review.h"
-#include "game/level/ad_constants.h"
 #include "game/level/level_analytics.h"
 #include "game/level/ui_manager.h"
 #include "game/level/wait_and_action.h"
+#include "game/shell/ad_constants.h"
 
 namespace glowcare {
 namespace {

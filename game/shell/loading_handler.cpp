@@ -8,8 +8,8 @@
 #include "engine/data/scene_manager.h"
 #include "engine/tween/tween.h"
 #include "game/data/game_data.h"
-#include "game/level/ad_constants.h"
-#include "game/level/ad_requests.h"
+#include "game/shell/ad_constants.h"
+#include "game/shell/ad_requests.h"
 #include "monetization/sdk/monetization_services.h"
 
 namespace glowcare {

@@ -7,9 +7,9 @@
 #include "engine/core/world.h"
 #include "engine/data/prefs.h"
 #include "engine/tween/tween.h"
-#include "game/level/ad_constants.h"
-#include "game/level/ad_requests.h"
-#include "game/level/level_audio.h"
+#include "game/shell/ad_constants.h"
+#include "game/shell/ad_requests.h"
+#include "game/shell/sound_effects.h"
 #include "monetization/sdk/monetization_preferences.h"
 
 namespace glowcare {

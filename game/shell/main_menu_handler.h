@@ -13,11 +13,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/data/game_data.h"
-#include "game/level/coins_animation.h"
-#include "game/level/immersive_native_ad.h"
-#include "game/level/singleton_x.h"
+#include "game/shell/coins_animation.h"
+#include "game/shell/immersive_native_ad.h"
 #include "game/shell/loading_handler.h"
 #include "game/shell/settings_switches.h"
+#include "game/shell/singleton_x.h"
 
 namespace glowcare {
 

@@ -2,11 +2,11 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/prefs.h"
-#include "game/level/ad_constants.h"
-#include "game/level/ad_requests.h"
-#include "game/level/level_audio.h"
+#include "game/shell/ad_constants.h"
+#include "game/shell/ad_requests.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/main_menu_handler.h"
+#include "game/shell/sound_effects.h"
 #include "game/shell/store_links.h"
 
 namespace glowcare {

@@ -1,7 +1,7 @@
 #include "game/shell/splash.h"
 
 #include "game/data/game_data.h"
-#include "game/level/ad_constants.h"
+#include "game/shell/ad_constants.h"
 #include "monetization/sdk/monetization_preferences.h"
 
 namespace glowcare {

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/shape_colliders.h"
-#include "game/level/level_audio.h"
+#include "game/shell/sound_effects.h"
 #include "game/tools/dab_count_tools.h"
 
 namespace glowcare {

@@ -6,9 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/input/pointer_event.h"
 #include "engine/tween/tween.h"
-#include "game/level/level_audio.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/haptic_manager.h"
+#include "game/shell/sound_effects.h"
 
 namespace glowcare {
 

@@ -4,9 +4,9 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/tween/tween.h"
-#include "game/level/level_audio.h"
 #include "game/level/wait_and_action.h"
 #include "game/shell/haptic_manager.h"
+#include "game/shell/sound_effects.h"
 #include "game/tools/pick_and_drop_tools.h"
 #include "game/tools/step_fade.h"
 

@@ -24,7 +24,6 @@ std::vector<eng::OrderedJson> readLines(const fs::path& file) {
 }
 
 TEST(InterstitialPacingScenario, TheSecondRequestShowsTheAdAndClosingItBooksTheRevenue) {
-    // Absolute, so the run may change into its own folder whatever path the compiler gave the source.
     const fs::path here = fs::path(GLOWCARE_TEST_DATA).parent_path() / "scenarios";
     const fs::path data = fs::temp_directory_path() / ("glowcare-pacing-" + std::to_string(::getpid()));
     fs::remove_all(data);

@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(WinLevelScenario, TheMultipliedRewardIsPaidAndTheLevelBooked) {
-    // Absolute, so the run may change into its own folder whatever path the compiler gave the source.
     const fs::path here = fs::path(GLOWCARE_TEST_DATA).parent_path() / "scenarios";
     const fs::path data = fs::temp_directory_path() / ("glowcare-win-level-" + std::to_string(::getpid()));
     fs::remove_all(data);

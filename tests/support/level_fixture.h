@@ -10,7 +10,7 @@
 
 #include "engine/platform/in_app_review.h"
 #include "game/data/game_data.h"
-#include "game/level/ad_requests.h"
+#include "game/shell/ad_requests.h"
 #include "support/sdk_fixture.h"
 
 namespace glowcare {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "services/services_config.h"
-#include "services/services_host.h"
+#include "services/host/services_config.h"
+#include "services/host/services_host.h"
 #include "support/test_world.h"
 
 namespace testing_support {

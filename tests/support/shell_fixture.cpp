@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/game_data.h"
-#include "game/level/ad_constants.h"
+#include "game/shell/ad_constants.h"
 #include "monetization/sdk_setup.h"
 
 namespace testing_support {

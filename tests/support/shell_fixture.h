@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/ad_requests.h"
+#include "game/shell/ad_requests.h"
 
 namespace testing_support {
 

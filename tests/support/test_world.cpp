@@ -12,6 +12,7 @@
 #include "engine/input/pointer.h"
 #include "game/game_setup.h"
 #include "monetization/sdk_setup.h"
+#include "support/tap_task.h"
 
 namespace testing_support {
 namespace {
@@ -33,6 +34,7 @@ TestWorld::TestWorld(bool registerGame) : contentDir_(makeTempDir()) {
     if (registerGame) {
         ov::registerSdkTypes(registry());
         glowcare::registerGameTypes(registry());
+        registry().add<TapTask>("TapTask");
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/level/ad_constants.h"
+#include "game/shell/ad_constants.h"
 #include "monetization/sdk/outside_services.h"
 #include "support/sdk_fixture.h"
 

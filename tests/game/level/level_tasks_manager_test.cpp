@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "game/level/ad_constants.h"
 #include "game/level/ui_manager.h"
+#include "game/shell/ad_constants.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/outside_services.h"
 #include "support/level_fixture.h"

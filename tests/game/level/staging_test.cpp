@@ -9,10 +9,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scratch/scratch_surface.h"
-#include "game/level/ad_constants.h"
 #include "game/level/level_tasks_manager.h"
 #include "game/level/staging_effects.h"
 #include "game/level/staging_tasks.h"
+#include "game/shell/ad_constants.h"
 #include "support/test_world.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "game/level/ad_constants.h"
 #include "game/level/level_tasks_manager.h"
 #include "game/level/ui_manager.h"
+#include "game/shell/ad_constants.h"
 #include "monetization/sdk/monetization_preferences.h"
 #include "monetization/sdk/monetization_services.h"
 #include "support/level_fixture.h"

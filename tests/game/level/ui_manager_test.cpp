@@ -10,8 +10,8 @@
 #include "engine/physics/collider2d.h"
 #include "engine/platform/haptics.h"
 #include "engine/ui/find_clickable.h"
-#include "game/level/ad_constants.h"
 #include "game/level/level_tasks_manager.h"
+#include "game/shell/ad_constants.h"
 #include "support/level_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/data/scene_manager.h"
 #include "engine/physics/collider2d.h"
 #include "game/data/game_data.h"
-#include "game/level/ad_constants.h"
+#include "game/shell/ad_constants.h"
 #include "game/shell/anr_sucker.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/disable_game.h"

@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "game/data/game_data.h"
-#include "game/level/ad_constants.h"
+#include "game/shell/ad_constants.h"
 #include "monetization/sdk/monetization_services.h"
 #include "support/shell_fixture.h"
 #include "support/test_world.h"

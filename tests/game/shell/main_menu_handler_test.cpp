@@ -10,7 +10,7 @@
 #include "engine/data/scene_manager.h"
 #include "engine/ui/find_clickable.h"
 #include "game/data/game_data.h"
-#include "game/level/ad_constants.h"
+#include "game/shell/ad_constants.h"
 #include "support/shell_fixture.h"
 #include "support/test_world.h"
 

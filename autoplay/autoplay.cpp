@@ -1,0 +1,70 @@
+#include "autoplay/autoplay.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "autoplay/level_player.h"
+#include "engine/core/world.h"
+#include "engine/data/scene_manager.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/find_clickable.h"
+#include "game/data/game_data.h"
+#include "game/level/level_manager.h"
+
+namespace glowcare::autoplay {
+namespace {
+
+/// With GLOWCARE_AUTOPLAY_SHOTS set to a folder, the level's pictures go there as
+/// level_NN_mid.png and level_NN_win.png.
+LevelPlayer::Snapshot snapshots(eng::World& world, int level) {
+    const char* dir = std::getenv("GLOWCARE_AUTOPLAY_SHOTS");
+    if (!dir || !*dir) return {};
+    std::string folder = dir;
+    return [&world, folder, level](const char* moment) {
+        auto* renderer = world.system<eng::RenderSystem>();
+        if (!renderer) return;
+        char name[64];
+        std::snprintf(name, sizeof name, "/level_%02d_%s.png", level, moment);
+        renderer->screenshot(folder + name);
+    };
+}
+
+}  // namespace
+
+int run(eng::World& world, const std::vector<int>& levels, std::function<void()> frame, std::FILE* out) {
+    Finger finger(world, std::move(frame));
+    // A first start asks for the privacy policy; a person accepts it.
+    std::optional<eng::Vec2> accept;
+    std::string why;
+    finger.waitUntil([&] { return (accept = eng::ui::findClickable(world, "PrivacyAcceptButton", &why)).has_value(); },
+                     1);
+    if (accept) finger.tapScreen(*accept);
+    auto& scenes = world.require<eng::SceneManager>();
+    int failures = 0;
+    for (int level : levels) {
+        GameData& data = GameData::Instance();
+        data.SelectedMode = GameModes::Skincare;
+        data.SelectedLevel = level;
+        if (!scenes.LoadSceneNow("Game")) {
+            std::fprintf(out, "level %d: the Game scene did not load: %s\n", level, scenes.lastError().c_str());
+            ++failures;
+            continue;
+        }
+        LevelPlayer player(finger, snapshots(world, level));
+        LevelResult r = player.play();
+        auto* manager = eng::FindObjectOfType<LevelManager>();
+        const char* name = manager ? manager->gameObject()->name().c_str() : "?";
+        if (r.won)
+            std::fprintf(out, "level %d (%s): won in %.1f s of its %.0f s countdown\n", level, name, r.used,
+                         r.countdown);
+        else
+            std::fprintf(out, "level %d (%s): NOT won; %.1f s of its %.0f s countdown used\n", level, name, r.used,
+                         r.countdown);
+        std::fflush(out);
+        if (!r.won) ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace glowcare::autoplay

@@ -1,0 +1,70 @@
+#include "services/host/desktop_url_opener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace services {
+namespace {
+
+bool startsWithNoCase(const std::string& s, const char* prefix) {
+    std::size_t n = std::strlen(prefix);
+    if (s.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+bool hasDesktopSession() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+bool spawnOpener(const std::string& url, std::string* error) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        if (error) *error = std::string("xdg-open could not be started: ") + std::strerror(rc);
+        return false;
+    }
+    // The opener hands the address to the browser and exits; reap it without holding anyone up.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    return true;
+}
+
+}  // namespace
+
+bool DesktopUrlOpener::isWebAddress(const std::string& url) {
+    std::size_t schemeEnd = startsWithNoCase(url, "https://") ? 8 : startsWithNoCase(url, "http://") ? 7 : 0;
+    if (schemeEnd == 0 || url.size() == schemeEnd) return false;
+    for (unsigned char c : url)
+        if (c <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+bool DesktopUrlOpener::openUrl(const std::string& url, std::string* error) {
+    eng::OrderedJson payload{{"url", url}};
+    bool ok = false;
+    std::string why;
+    if (!isWebAddress(url))
+        why = "only http and https addresses are opened";
+    else if (!launch_)
+        ok = true;
+    else if (!hasDesktopSession())
+        why = "no desktop session to open it in";
+    else
+        ok = spawnOpener(url, &why);
+    payload["opened"] = ok && launch_;
+    if (!why.empty()) payload["refused"] = why;
+    recorder_->record("UrlOpener", "OpenUrl", payload);
+    if (!ok && error) *error = why;
+    return ok;
+}
+
+}  // namespace services

@@ -1,0 +1,45 @@
+#include "services/host/completions.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+TEST(CompletionsTest, MainLoopRunsDueJobsInDueThenPostingOrder) {
+    services::MainLoopCompletions c;
+    std::vector<std::string> ran;
+    c.after(0.5, [&] { ran.push_back("b"); });
+    c.after(0.2, [&] { ran.push_back("a"); });
+    c.after(0.5, [&] { ran.push_back("c"); });
+    c.frame(0.3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a"}));
+    c.frame(0.6);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c"}));
+    c.after(0.1, [&] { ran.push_back("late"); });
+    c.stop();
+    c.frame(5);
+    EXPECT_EQ(ran.size(), 3u) << "nothing runs after stop";
+}
+
+TEST(CompletionsTest, WorkerDeliversOnItsOwnThreadOnceTheAppTimeHasPassed) {
+    services::WorkerCompletions c;
+    std::atomic<bool> ran{false};
+    std::thread::id where;
+    c.after(1.0, [&] {
+        where = std::this_thread::get_id();
+        ran = true;
+    });
+    c.frame(0.5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(ran) << "waits for the app's time, not the wall clock";
+    c.frame(1.0);
+    for (int i = 0; i < 500 && !ran; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(ran);
+    EXPECT_NE(where, std::this_thread::get_id());
+    c.stop();
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "support/tap_task.h"
+
+#include "engine/tween/tween.h"
+#include "game/shell/sound_effects.h"
+
+namespace testing_support {
+
+void TapTask::OnPointerUp(const eng::PointerEventData&) {
+    if (done) return;
+    done = true;
+    glowcare::playOneShot(glowcare::ClipType::itemPick);
+    // Reported from a tween bound to this object, so it survives the task object being switched off.
+    eng::tween::scale(transform(), 0.0f, closeDelay).ease(eng::Ease::InBack).onComplete([this] {
+        if (tasksManager) tasksManager->OnTaskCompleted();
+    });
+}
+
+}  // namespace testing_support
