@@ -35,7 +35,7 @@ public:
     void WaitAndAction(float waitTime, std::function<void()> action);
 
     static void fields(eng::Fields<LevelTasksManager> f) {
-        f.add("AllTasks", &LevelTasksManager::AllTasks);
+        f.add("AllTasks", &LevelTasksManager::AllTasks, eng::Required);
         f.add("totalTasks", &LevelTasksManager::totalTasks);
         f.add("currentTaskIndex", &LevelTasksManager::currentTaskIndex);
         f.add("CleanParticles", &LevelTasksManager::CleanParticles);
