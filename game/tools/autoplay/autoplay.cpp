@@ -16,7 +16,7 @@ namespace glowcare::autoplay {
 namespace {
 
 /// With GLOWCARE_AUTOPLAY_SHOTS set to a folder, the level's pictures go there as
-/// level_NN_mid.png and level_NN_win.png.
+/// level_NN_start.png, level_NN_mid.png and level_NN_win.png.
 LevelPlayer::Snapshot snapshots(eng::World& world, int level) {
     const char* dir = std::getenv("GLOWCARE_AUTOPLAY_SHOTS");
     if (!dir || !*dir) return {};

@@ -20,11 +20,12 @@
 namespace glowcare::autoplay {
 namespace {
 
-constexpr float kStrokeSeconds = 2.5f;  // a person lifts the finger now and then to see the result
-constexpr float kIdleSeconds = 0.1f;    // looking again when nothing can be done yet
-constexpr float kReactSeconds = 0.6f;   // longest wait on a touched piece
-constexpr float kSpareSeconds = 10;     // the win screen comes 3 s after the last task
-constexpr float kWinSettleSeconds = 3;  // the win screen's pictures and coins have come in
+constexpr float kStrokeSeconds = 2.5f;    // a person lifts the finger now and then to see the result
+constexpr float kIdleSeconds = 0.1f;      // looking again when nothing can be done yet
+constexpr float kReactSeconds = 0.6f;     // longest wait on a touched piece
+constexpr float kSpareSeconds = 10;       // the win screen comes 3 s after the last task
+constexpr float kWinSettleSeconds = 3;    // the win screen's pictures and coins have come in
+constexpr float kStartSettleSeconds = 1;  // the first tool has come in
 
 bool active(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
 
@@ -66,6 +67,10 @@ LevelResult LevelPlayer::play() {
         2);
     if (!hud_ || !tasks_) return result;
     result.countdown = hud_->countdownTime;
+    if (snapshot_) {
+        finger_.wait(kStartSettleSeconds);
+        snapshot_("start");
+    }
 
     float playedFor = 0;
     const float limit = result.countdown + kSpareSeconds;

@@ -33,8 +33,8 @@ struct LevelResult {
 
 class LevelPlayer {
 public:
-    /// `snapshot` (optional) is called once mid-level ("mid", during a stroke of the middle task)
-    /// and once on the settled win screen ("win").
+    /// `snapshot` (optional) is called once as the first tool has come in ("start"), once mid-level
+    /// ("mid", during a stroke of the middle task) and once on the settled win screen ("win").
     using Snapshot = std::function<void(const char* moment)>;
 
     /// With `rewarded`, a variant tray is answered with a badged variant and its rewarded ad.
