@@ -12,11 +12,12 @@
 namespace glowcare {
 namespace {
 
-/// A blob that grows in from nothing.
+/// A blob that grows in from a speck (not from nothing: a collider on it needs a size).
 void growIn(eng::GameObject* blob, float seconds) {
+    constexpr float kSpeck = 0.1f;
     if (!blob) return;
     blob->SetActive(true);
-    blob->transform()->setLocalScale({0, 0, 1});
+    blob->transform()->setLocalScale({kSpeck, kSpeck, 1});
     eng::tween::scale(blob->transform(), 1.0f, seconds);
 }
 
