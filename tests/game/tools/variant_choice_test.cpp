@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/level/ad_constants.h"
 #include "game/level/ad_requests.h"
+#include "game/level/ui_manager.h"
 #include "game/tools/tool_scene.h"
 #include "support/level_fixture.h"
 
@@ -163,6 +165,40 @@ TEST(VariantSprayTest, TheCanOfTheChosenColourComesInAndItsPaintClosesTheTask) {
     s.run(0.3f);
     EXPECT_EQ(s.reports(), 1);
     AdConstants::completeImgIndex = 0;
+}
+
+}  // namespace
+
+namespace {
+
+class VariantWinPicturesTest : public testing_support::LevelFixture {};
+
+TEST_F(VariantWinPicturesTest, TheVariantEarnedOnTheTrayPicksTheWinPictures) {
+    tw.writeContent("templates/test/tray.json",
+                    R"({"version": 1, "root": {"id": "level", "name": "Tray", "components": [
+        {"type": "LevelManager", "levelTime": 90, "after": ["art/ui/coin", "art/ui/lock", "art/ui/clock"], "complete": ["art/ui/star_filled", "art/ui/coin", "art/ui/lock"]},
+        {"type": "LevelTasksManager", "AllTasks": ["#choose"]}], "children": [
+        {"id": "choose", "name": "Choose", "active": false, "components": [
+            {"type": "RewardedItemsManager", "taskManager": "#level", "Items": ["#v1", "#v3"], "itemHolder": "#tray", "destPos": [0, -3]}],
+         "children": [{"id": "tray", "name": "tray", "position": [0, -12], "children": [
+            {"id": "v1", "name": "v1", "position": [-2, 0], "components": [{"type": "BoxCollider2D", "size": [1, 1]},
+                {"type": "RewardedItems", "itemManager": "#choose", "itemIndex": 1}]},
+            {"id": "v3", "name": "v3", "position": [2, 0], "components": [{"type": "BoxCollider2D", "size": [1, 1]},
+                {"type": "RewardedItems", "itemManager": "#choose", "itemIndex": 3, "isLocked": true}]}]}]}]}})");
+    glowcare::AdConstants::showRateUs = false;
+    play("test/tray");
+    tw.run(0.7f);
+    const eng::Vec2 badged = eng::Camera::main()->WorldToScreenPoint({2, -3, 0});
+    tw.press(badged.x, badged.y);
+    tw.step();
+    tw.release();
+    tw.step();
+    ads->earn();
+    tw.run(0.5f + 3.1f);
+    runWinSequence();
+    ASSERT_TRUE(active(hud().WinScreen));
+    EXPECT_EQ(hud().afterIcon->sprite, hud().CurrentLevel->after[2]);
+    EXPECT_EQ(hud().levelImage->sprite, hud().CurrentLevel->complete[2]);
 }
 
 }  // namespace
