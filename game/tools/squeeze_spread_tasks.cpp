@@ -46,7 +46,7 @@ void SqueezeSpreadController::OnEnable() {
 
 void SqueezeSpreadController::countSpot(float delay) {
     currCount += 1;
-    if (currCount < totalCount || currCount > totalCount) return;
+    if (currCount != totalCount) return;  // only the last spot hands over; later touches do nothing
     WaitAndAction(delay, [this] {
         if (SqueezeTool* tool = squeezer()) return tool->ForceOriginalPos();
         eng::Log::error(gameObject()->path() + ": no squeezing tool to take home");

@@ -105,7 +105,7 @@ protected:
 /// Shampoo on one spot, worked into foam with a brush; no haptic, no fade.
 class ShampoController : public SqueezeSpreadController {
 public:
-    static constexpr float kTakeHomeDelay = 0.5f;
+    static constexpr float kBottleHomeDelay = 0.5f;
 
     SqueezeTool* shampoDrag = nullptr;
     eng::ScratchSurface* scratchManager = nullptr;
@@ -114,7 +114,7 @@ public:
     ShampoController() { totalCount = 1; }
     static void fields(eng::Fields<ShampoController> f);
     void OnEnable() override;
-    void ShampoApplied() { countSpot(kTakeHomeDelay); }
+    void ShampoApplied() { countSpot(kBottleHomeDelay); }
     void AfterSanitizing();
     void AfterSoap();
 

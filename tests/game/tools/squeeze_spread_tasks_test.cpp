@@ -169,3 +169,78 @@ TEST_F(CreamingTest, TheApplierWorksInTheBlobsAndItsStrictCheckFadesCreamAcneAnd
 }
 
 }  // namespace
+
+namespace {
+
+/// The armpit task: gel on one spot, foam spread over it, a towel wiping foam and dirt together.
+Json armpitTask() {
+    Json foam = tool_tests::surfaceJson("foam", {-2, 4}, "#sponge/Tip");
+    foam["components"][1]["mode"] = 1;
+    Json dirt = tool_tests::surfaceJson("dirt", {-2, 4}, "#towel/Tip");
+    Json gelSpot = {
+        {"id", "gel"},
+        {"name", "gel"},
+        {"position", {0, 1.5}},
+        {"components",
+         {trigger(0.3f),
+          {{"type", "GelLidInteractor"}, {"cream", "#gelBlob"}, {"controller", "#task"}, {"dragTool", "#tube"}}}}};
+    Json controller = {
+        {"type", "ArmpitDirtCleaner"}, {"tasksManager", "#level"}, {"gelDrag", "#tube"},    {"gelToll", "#tube"},
+        {"geldestPos", {2, -3}},       {"foamCard", "#foam"},      {"foam", "#foam"},       {"foamTool", "#sponge"},
+        {"foamdesPos", {-2, -3}},      {"towelCard", "#dirt"},     {"towelTool", "#towel"}, {"toweldesPos", {0, -5}}};
+    Json children = {foam,
+                     dirt,
+                     gelSpot,
+                     blob("gel", 0),
+                     holderTool("tube", {6, -3, 0}, {{"type", "GelToolDrag"}, {"controller", "#task"}}, "Gel"),
+                     holderTool("sponge", {-6, -3, 0},
+                                {{"type", "FoamDrag"}, {"controller", "#task"}, {"scratchManager", "#foam"}}, ""),
+                     holderTool("towel", {0, -12, 0},
+                                {{"type", "TowelDrag"},
+                                 {"controller", "#task"},
+                                 {"scratchManagerFoam", "#foam"},
+                                 {"scratchManagerDirt", "#dirt"}},
+                                "")};
+    return {{"id", "task"}, {"name", "Task"}, {"components", {controller}}, {"children", children}};
+}
+
+TEST(ArmpitTest, GelThenFoamThenOneTowelForFoamAndDirt) {
+    tool_tests::ToolScene s;
+    s.load(armpitTask());
+    s.run(0.6f);
+    auto* tube = s.get<glowcare::GelToolDrag>("Level/Task/tube");
+    s.object("Level/Task/tube")->transform()->setPosition({0, 1.1f, 0});
+    s.tw.step(2);
+    s.object("Level/Task/tube")->transform()->setPosition({4, -6, 0});
+    s.run(0.25f + 0.1f);
+    EXPECT_TRUE(s.object("Level/Task/gelBlob")->activeSelf()) << "the blob comes 0.25 s after the touch";
+    s.run(0.3f);
+    EXPECT_FALSE(tube->canDrag) << "taken home in 0.25 s and locked";
+    s.run(0.25f + 0.55f);
+    EXPECT_NEAR(s.object("Level/Task/tube")->transform()->position().x, 6, 0.01f) << "the gel left";
+    auto* foam = s.get<ScratchSurface>("Level/Task/foam");
+    EXPECT_EQ(s.object("Level/Task/sponge")->transform()->position(), Vec3(-2, -3, 0));
+    EXPECT_EQ(foam->erased(), 1.0f) << "the foam is ready to be spread";
+
+    foam->setProgress(0.1f);
+    s.tap("Level/Task/sponge");
+    s.run(0.35f + 0.6f);
+    EXPECT_EQ(foam->mask().mode, eng::ScratchMode::Erase) << "the foam is now wiped, not painted";
+    EXPECT_EQ(foam->brushPoint, s.get<ScratchSurface>("Level/Task/dirt")->brushPoint) << "under the towel's brush";
+    EXPECT_EQ(s.object("Level/Task/towel")->transform()->position(), Vec3(0, -5, 0));
+
+    auto* dirt = s.get<ScratchSurface>("Level/Task/dirt");
+    foam->setProgress(0.95f);
+    dirt->setProgress(0.9f);
+    s.tap("Level/Task/towel");
+    s.run(0.35f);
+    EXPECT_TRUE(s.get<glowcare::TowelDrag>("Level/Task/towel")->canDrag) << "both must be past 0.9";
+    dirt->setProgress(0.95f);
+    s.tap("Level/Task/towel");
+    s.run(0.35f + 0.3f);
+    EXPECT_EQ(s.reports(), 1);
+    EXPECT_NEAR(s.object("Level/Task/towel")->transform()->position().x, -6, 0.01f)
+        << "the towel leaves towards the foam tool's start point";
+}
+
+}  // namespace
