@@ -27,12 +27,13 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 const char* usage() {
     return "usage: glowcare [--headless] [--data-dir DIR] [--script FILE] [--services FILE]\n"
-           "                [--autoplay LEVEL...] [--frames N]\n"
+           "                [--autoplay LEVEL...] [--autoplay-rewarded] [--frames N]\n"
            "  --headless        no window: offscreen rendering, recorded audio\n"
            "  --data-dir DIR    where the preference store and logs live (default: XDG data home)\n"
            "  --script FILE     run an automation script (implies --headless)\n"
            "  --services FILE   configuration of the simulated outside services\n"
            "  --autoplay L...   play the given Skincare levels through the pointer (implies --headless)\n"
+           "  --autoplay-rewarded  the autoplay takes badged variants, watching their rewarded ads\n"
            "  --frames N        length of a headless run without a script (default 600)\n";
 }
 
@@ -49,6 +50,8 @@ std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::s
         };
         if (a == "--headless")
             o.headless = true;
+        else if (a == "--autoplay-rewarded")
+            o.autoplayRewarded = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--data-dir") {
@@ -203,7 +206,7 @@ int App::run() {
     if (!options_.script.empty())
         code = runScript();
     else if (!options_.autoplay.empty())
-        code = autoplay::run(*world_, options_.autoplay, [this] { frame(); });
+        code = autoplay::run(*world_, options_.autoplay, [this] { frame(); }, {.rewarded = options_.autoplayRewarded});
     else if (options_.headless)
         code = runHeadless();
     else {

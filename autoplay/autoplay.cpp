@@ -16,7 +16,7 @@ namespace glowcare::autoplay {
 namespace {
 
 /// With GLOWCARE_AUTOPLAY_SHOTS set to a folder, the level's pictures go there as
-/// level_NN_mid.png and level_NN_win.png.
+/// level_NN_start.png, level_NN_mid.png and level_NN_win.png.
 LevelPlayer::Snapshot snapshots(eng::World& world, int level) {
     const char* dir = std::getenv("GLOWCARE_AUTOPLAY_SHOTS");
     if (!dir || !*dir) return {};
@@ -32,7 +32,8 @@ LevelPlayer::Snapshot snapshots(eng::World& world, int level) {
 
 }  // namespace
 
-int run(eng::World& world, const std::vector<int>& levels, std::function<void()> frame, std::FILE* out) {
+int run(eng::World& world, const std::vector<int>& levels, std::function<void()> frame, Options options,
+        std::FILE* out) {
     Finger finger(world, std::move(frame));
     // A first start asks for the privacy policy; a person accepts it.
     std::optional<eng::Vec2> accept;
@@ -51,7 +52,7 @@ int run(eng::World& world, const std::vector<int>& levels, std::function<void()>
             ++failures;
             continue;
         }
-        LevelPlayer player(finger, snapshots(world, level));
+        LevelPlayer player(finger, snapshots(world, level), options.rewarded);
         LevelResult r = player.play();
         auto* manager = eng::FindObjectOfType<LevelManager>();
         const char* name = manager ? manager->gameObject()->name().c_str() : "?";

@@ -11,9 +11,15 @@ class World;
 
 namespace glowcare::autoplay {
 
+struct Options {
+    /// On a variant tray, take a badged variant and watch its rewarded ad (else a free one).
+    bool rewarded = false;
+};
+
 /// Runs after boot: accepts the privacy policy if a first start asks for it, then opens "Game" for
 /// each level and plays it. `frame` advances the game by one frame. The exit
 /// code is 0 when every level was won in time.
-int run(eng::World& world, const std::vector<int>& levels, std::function<void()> frame, std::FILE* out = stdout);
+int run(eng::World& world, const std::vector<int>& levels, std::function<void()> frame, Options options = {},
+        std::FILE* out = stdout);
 
 }  // namespace glowcare::autoplay

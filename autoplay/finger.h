@@ -24,6 +24,7 @@ public:
     /// A press and release on a point of the screen (reference pixels): a button.
     void tapScreen(eng::Vec2 screen);
     bool down() const { return down_; }
+    eng::World& world() const { return world_; }
     eng::Vec3 position() const { return at_; }
 
     /// Lets the game run for `seconds` (at least one frame).

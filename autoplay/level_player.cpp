@@ -1,12 +1,15 @@
 #include "autoplay/level_player.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "autoplay/pieces.h"
 #include "autoplay/uncovered_spots.h"
+#include "autoplay/variant_tray.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/scratch/scratch_surface.h"
 #include "engine/tween/tween.h"
 #include "game/level/gameplay_manager.h"
@@ -17,13 +20,30 @@
 namespace glowcare::autoplay {
 namespace {
 
-constexpr float kStrokeSeconds = 2.5f;  // a person lifts the finger now and then to see the result
-constexpr float kIdleSeconds = 0.1f;    // looking again when nothing can be done yet
-constexpr float kReactSeconds = 0.6f;   // longest wait on a touched piece
-constexpr float kSpareSeconds = 10;     // the win screen comes 3 s after the last task
-constexpr float kWinSettleSeconds = 3;  // the win screen's pictures and coins have come in
+constexpr float kStrokeSeconds = 2.5f;    // a person lifts the finger now and then to see the result
+constexpr float kIdleSeconds = 0.1f;      // looking again when nothing can be done yet
+constexpr float kReactSeconds = 0.6f;     // longest wait on a touched piece
+constexpr float kSpareSeconds = 10;       // the win screen comes 3 s after the last task
+constexpr float kWinSettleSeconds = 3;    // the win screen's pictures and coins have come in
+constexpr float kStartSettleSeconds = 1;  // the first tool has come in
 
 bool active(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
+
+/// Neither the tool nor what carries it is moving (a tool in a container that is still sliding in
+/// or hopping out is not to be taken yet).
+bool settled(const eng::Transform* t) {
+    for (; t; t = t->parent())
+        if (eng::tween::isTweening(t->gameObject())) return false;
+    return true;
+}
+
+bool onScreen(const eng::Transform& t) {
+    const eng::Camera* cam = eng::Camera::main();
+    if (!cam) return true;
+    eng::Vec3 at = t.position(), c = cam->transform()->position();
+    const float halfH = cam->orthographicSize, halfW = cam->halfWidth();
+    return std::fabs(at.x - c.x) < halfW && std::fabs(at.y - c.y) < halfH;
+}
 
 /// The point of the tool's own press collider a finger would hold.
 eng::Vec3 pressPoint(const DragTool& tool) {
@@ -47,6 +67,10 @@ LevelResult LevelPlayer::play() {
         2);
     if (!hud_ || !tasks_) return result;
     result.countdown = hud_->countdownTime;
+    if (snapshot_) {
+        finger_.wait(kStartSettleSeconds);
+        snapshot_("start");
+    }
 
     float playedFor = 0;
     const float limit = result.countdown + kSpareSeconds;
@@ -62,40 +86,51 @@ LevelResult LevelPlayer::play() {
         }
         if (active(hud_->TimesUp)) break;
         const float before = eng::Time::unscaledTime();
-        if (DragTool* tool = readyTool()) {
-            auto surfaces = surfacesOf(*tool);
-            if (!surfaces.empty())
-                scrub(*tool, surfaces);
-            else if (!touchNextPiece(*tool))
-                finger_.wait(kIdleSeconds);
-        } else {
-            finger_.wait(kIdleSeconds);
-        }
+        eng::GameObject* task = taskInPlay();
+        if (!(task && chooseVariant(finger_, *task, rewarded_)) && !workATool()) finger_.wait(kIdleSeconds);
         playedFor += eng::Time::unscaledTime() - before;
     }
     result.used = result.countdown - hud_->countdownTime;
     return result;
 }
 
-DragTool* LevelPlayer::readyTool() const {
+eng::GameObject* LevelPlayer::taskInPlay() const {
     int index = tasks_->currentTaskIndex;
     if (index < 0 || index >= static_cast<int>(tasks_->AllTasks.size())) return nullptr;
     eng::GameObject* task = tasks_->AllTasks[static_cast<std::size_t>(index)];
-    if (!active(task)) return nullptr;
-    std::vector<DragTool*> tools;
-    task->GetComponentsInChildren(tools);
+    return active(task) ? task : nullptr;
+}
+
+std::vector<DragTool*> LevelPlayer::readyTools() const {
+    std::vector<DragTool*> tools, ready;
+    if (eng::GameObject* task = taskInPlay()) task->GetComponentsInChildren(tools);
     for (DragTool* t : tools)
-        if (t->canDrag && !eng::tween::isTweening(t->gameObject())) return t;
-    return nullptr;
+        if (t->canDrag && settled(t->transform()) && onScreen(*t->transform())) ready.push_back(t);
+    return ready;
+}
+
+bool LevelPlayer::workATool() {
+    for (DragTool* tool : readyTools()) {
+        auto surfaces = surfacesOf(*tool);
+        if (!surfaces.empty()) {
+            scrub(*tool, surfaces);
+            return true;
+        }
+        if (touchNextPiece(*tool)) return true;
+    }
+    return false;
 }
 
 std::vector<eng::ScratchSurface*> LevelPlayer::surfacesOf(const DragTool& tool) const {
     std::vector<eng::ScratchSurface*> all, mine;
     tasks_->gameObject()->GetComponentsInChildren(all);
-    for (eng::ScratchSurface* s : all)
+    for (eng::ScratchSurface* s : all) {
+        // A painted surface has work while some of it is bare, an erased one while some still shows.
+        const bool left = s->mask().mode == eng::ScratchMode::Restore ? s->erased() > 0 : s->erased() < 1;
         if (s->brushPoint && (s->brushPoint == tool.transform() || s->brushPoint->IsChildOf(tool.transform())) &&
-            s->erased() < 1)
+            left && s->gameObject()->activeInHierarchy())
             mine.push_back(s);
+    }
     return mine;
 }
 

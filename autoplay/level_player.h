@@ -33,18 +33,24 @@ struct LevelResult {
 
 class LevelPlayer {
 public:
-    /// `snapshot` (optional) is called once mid-level ("mid", during a stroke of the middle task)
-    /// and once on the settled win screen ("win").
+    /// `snapshot` (optional) is called once as the first tool has come in ("start"), once mid-level
+    /// ("mid", during a stroke of the middle task) and once on the settled win screen ("win").
     using Snapshot = std::function<void(const char* moment)>;
 
-    LevelPlayer(Finger& finger, Snapshot snapshot = {}) : finger_(finger), snapshot_(std::move(snapshot)) {}
+    /// With `rewarded`, a variant tray is answered with a badged variant and its rewarded ad.
+    LevelPlayer(Finger& finger, Snapshot snapshot = {}, bool rewarded = false)
+        : finger_(finger), snapshot_(std::move(snapshot)), rewarded_(rewarded) {}
 
     /// Plays until the win screen shows, the countdown runs out, or nothing can be done any more.
     LevelResult play();
 
 private:
-    /// A tool of the task in play that can be picked up and stands still; nullptr while there is none.
-    DragTool* readyTool() const;
+    /// The tools of the task in play that can be picked up, stand still and are on screen.
+    std::vector<DragTool*> readyTools() const;
+    /// One stroke or touch with the first ready tool that has work left; false when none has.
+    bool workATool();
+    /// The active task object, or nullptr.
+    eng::GameObject* taskInPlay() const;
     std::vector<eng::ScratchSurface*> surfacesOf(const DragTool& tool) const;
     /// One press-drag-release over what is left of the surfaces.
     void scrub(DragTool& tool, const std::vector<eng::ScratchSurface*>& surfaces);
@@ -56,6 +62,7 @@ private:
 
     Finger& finger_;
     Snapshot snapshot_;
+    bool rewarded_ = false;
     bool midShot_ = false;
     UIManager* hud_ = nullptr;
     LevelTasksManager* tasks_ = nullptr;

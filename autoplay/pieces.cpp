@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "game/tools/pick_and_drop_tools.h"
+#include "game/tools/squeeze_spread_tools.h"
 
 namespace glowcare::autoplay {
 namespace {
@@ -32,6 +33,21 @@ std::vector<Piece> waiting(const eng::GameObject& level, bool Target::*flag) {
     std::vector<Piece> out;
     for (Target* t : found)
         if (!(t->*flag)) out.push_back({centreOf(*t->gameObject()), [t, flag] { return t->*flag; }});
+    return out;
+}
+
+/// A squeezing tool's tip, tagged for the spots it serves.
+eng::Transform* squeezeTip(const eng::GameObject& tool) {
+    for (const char* tag : {"Tube", "SerumLid", "Shampo", "Gel"})
+        if (eng::Transform* tip = taggedTip(tool, tag)) return tip;
+    return nullptr;
+}
+
+/// Every spot still waiting for a blob.
+std::vector<Piece> waitingSpots(const eng::GameObject& level) {
+    std::vector<Piece> out = waiting(level, &BlobSpot::isTriggerd);
+    for (auto more : {waiting(level, &ShampoInteractor::isTriggerd), waiting(level, &GelLidInteractor::isTriggerd)})
+        out.insert(out.end(), more.begin(), more.end());
     return out;
 }
 
@@ -72,6 +88,9 @@ Reach reachFor(const DragTool& tool, const eng::GameObject& level) {
     } else if (dynamic_cast<const NailCutterDrag*>(&tool)) {
         r.tip = taggedTip(o, "NailCutter");
         r.pieces = waiting(level, &Nails::isCutted);
+    } else if (dynamic_cast<const SqueezeTool*>(&tool)) {
+        r.tip = squeezeTip(o);
+        r.pieces = waitingSpots(level);
     }
     if (!r.tip) r.pieces.clear();
     return r;

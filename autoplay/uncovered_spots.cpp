@@ -34,6 +34,9 @@ std::vector<eng::Vec3> uncoveredSpots(const eng::ScratchSurface& surface, float 
     const eng::Vec2 size = sprite->worldSize();
     const eng::Vec3 scale = surface.transform()->lossyScale();
     const int w = mask.width(), h = mask.height();
+    // Painting covers what is still bare; erasing clears what still shows.
+    const bool painting = mask.mode == eng::ScratchMode::Restore;
+    auto toWork = [&](int x, int y) { return (mask.visibility(x, y) > kShows) != painting && counts(x, y); };
     const int cellX =
         std::max(2, static_cast<int>(cell / std::max(1e-4f, size.x * std::fabs(scale.x)) * static_cast<float>(w)));
     const int cellY =
@@ -42,13 +45,13 @@ std::vector<eng::Vec3> uncoveredSpots(const eng::ScratchSurface& surface, float 
     for (int y0 = 0; y0 < h; y0 += cellY, ++row) {
         std::vector<eng::Vec3> line;
         for (int x0 = 0; x0 < w; x0 += cellX) {
-            int shown = 0, sampled = 0;
+            int left = 0, sampled = 0;
             for (int y = y0; y < std::min(h, y0 + cellY); y += kSampleStride)
                 for (int x = x0; x < std::min(w, x0 + cellX); x += kSampleStride) {
                     ++sampled;
-                    shown += mask.visibility(x, y) > kShows && counts(x, y) ? 1 : 0;
+                    left += toWork(x, y) ? 1 : 0;
                 }
-            if (sampled == 0 || static_cast<float>(shown) <= minShare * static_cast<float>(sampled)) continue;
+            if (sampled == 0 || static_cast<float>(left) <= minShare * static_cast<float>(sampled)) continue;
             float u =
                 (static_cast<float>(x0) + 0.5f * static_cast<float>(std::min(cellX, w - x0))) / static_cast<float>(w);
             float v = 1.0f - (static_cast<float>(y0) + 0.5f * static_cast<float>(std::min(cellY, h - y0))) /

@@ -1,7 +1,7 @@
 // The shipped Skincare levels played by the autoplay player, headless. Targets: the frame cost of
 // the game (update, routines, tweens, physics, scratch surfaces; the picture is not drawn) in the
 // busiest level at most 2 % of a 60 Hz frame (0.33 ms), and the peak resident memory of a headless
-// autoplay of levels 0 to 5 at most 120 MB. Each level is its own run, so the busiest shows by name;
+// autoplay of every built level at most 120 MB. Each level is its own run, so the busiest shows by name;
 // the autoplay's own looking and planning is outside the measured frames.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -65,7 +65,7 @@ Played play(const std::vector<int>& levels) {
                 played.frameSeconds.push_back(
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             },
-            quiet ? quiet : stderr);
+            {}, quiet ? quiet : stderr);
         if (quiet) std::fclose(quiet);
         played.won = code == 0;
     }
@@ -73,15 +73,18 @@ Played play(const std::vector<int>& levels) {
     return played;
 }
 
-void BM_AutoplayLevels0To5PeakMemory(benchmark::State& state) {
+/// Every level slot with a level of its own: the six first ones and those of the painting tools.
+const std::vector<int> kBuiltLevels = {0, 1, 2, 3, 4, 5, 10, 17, 20, 24, 25};
+
+void BM_AutoplayBuiltLevelsPeakMemory(benchmark::State& state) {
     eng::Log::setConsoleEnabled(false);
     bool won = false;
-    for (auto _ : state) won = play({0, 1, 2, 3, 4, 5}).won;
+    for (auto _ : state) won = play(kBuiltLevels).won;
     state.counters["peak_resident_MB"] = peakResidentMb();
     state.counters["won_all"] = won ? 1 : 0;
 }
 // First, so the peak is this run's and not a later one's.
-BENCHMARK(BM_AutoplayLevels0To5PeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AutoplayBuiltLevelsPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_LevelFrameDuringAutoplay(benchmark::State& state) {
     eng::Log::setConsoleEnabled(false);
@@ -107,7 +110,16 @@ void BM_LevelFrameDuringAutoplay(benchmark::State& state) {
     state.counters["share_of_60Hz_frame_pct"] = mean / kFrameSeconds * 100;
     state.counters["won"] = played.won ? 1 : 0;
 }
-BENCHMARK(BM_LevelFrameDuringAutoplay)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LevelFrameDuringAutoplay)
+    ->DenseRange(0, 5)
+    ->Arg(10)
+    ->Arg(17)
+    ->Arg(20)
+    ->Arg(24)
+    ->Arg(25)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

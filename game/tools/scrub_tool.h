@@ -4,7 +4,8 @@
 // the task on the controller (scrub_progress.h: finishScrub). A named tool lists its surfaces as
 // required fields and returns them from watched(); most tools rub one surface ("scratchManager")
 // and show how much they have cleaned with a sprite that follows its progress every drag frame and,
-// for most, once more when the tool lands (OneSurfaceScrubTool).
+// for most, once more when the tool lands (OneSurfaceScrubTool). The painting tools are the same
+// tools on Restore-mode surfaces (PaintTool, paint_surface.h).
 #include "engine/scratch/scratch_surface.h"
 #include "game/tools/controller_tool.h"
 #include "game/tools/scrub_progress.h"
@@ -37,8 +38,8 @@ class OneSurfaceScrubTool : public ScrubTool<Controller, Done> {
 public:
     eng::ScratchSurface* scratchManager = nullptr;
 
-    static void fields(eng::Fields<OneSurfaceScrubTool> f) {
-        ControllerTool<Controller>::fields(f);
+    static void fields(eng::Fields<OneSurfaceScrubTool> f, const char* controllerKey = "controller") {
+        ControllerTool<Controller>::fields(f, controllerKey);
         f.add("scratchManager", &OneSurfaceScrubTool::scratchManager, eng::Required);
     }
 

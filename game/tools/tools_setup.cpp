@@ -11,6 +11,10 @@ void registerToolTypes(eng::TypeRegistry& r) {
     registerScrubCleanTypes(r);
     registerPickAndDropTypes(r);
     registerDabCountTypes(r);
+    registerPaintOnTypes(r);
+    registerContainerPaintTypes(r);
+    registerSqueezeSpreadTypes(r);
+    registerVariantChoiceTypes(r);
 }
 
 }  // namespace glowcare

@@ -11,4 +11,8 @@ void registerToolTypes(eng::TypeRegistry& registry);
 void registerScrubCleanTypes(eng::TypeRegistry& registry);
 void registerPickAndDropTypes(eng::TypeRegistry& registry);
 void registerDabCountTypes(eng::TypeRegistry& registry);
+void registerPaintOnTypes(eng::TypeRegistry& registry);
+void registerContainerPaintTypes(eng::TypeRegistry& registry);
+void registerSqueezeSpreadTypes(eng::TypeRegistry& registry);
+void registerVariantChoiceTypes(eng::TypeRegistry& registry);
 }  // namespace glowcare
