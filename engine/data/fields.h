@@ -100,11 +100,12 @@ public:
         : table_(derived.table_), cast_([c = derived.cast_](void* p) { return static_cast<T*>(c(p)); }) {}
 
     template <class M, class B>
-    requires std::derived_from<T, B> Fields& add(const char* key, M B::*member) {
+    requires std::derived_from<T, B> Fields& add(const char* key, M B::*member, unsigned flags = Optional) {
         static_assert(Codec<M>, "no FieldCodec for this field type");
         Cast cast = cast_;
         FieldInfo info;
         info.key = key;
+        info.required = (flags & Required) != 0;
         info.read = [cast, member](void* self, const Json& j, LoadContext& ctx) {
             FieldCodec<M>::read(j, static_cast<B*>(cast(self))->*member, ctx);
         };
