@@ -17,6 +17,7 @@
 #include "engine/ui/find_clickable.h"
 #include "game/game_setup.h"
 #include "game/tools/autoplay/autoplay.h"
+#include "game/tools/autoplay/sorting_autoplay.h"
 #include "monetization/sdk_setup.h"
 #include "services/services_setup.h"
 
@@ -27,12 +28,13 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 const char* usage() {
     return "usage: glowcare [--headless] [--data-dir DIR] [--script FILE] [--services FILE]\n"
-           "                [--autoplay LEVEL...] [--frames N]\n"
+           "                [--autoplay [sorting] LEVEL...] [--frames N]\n"
            "  --headless        no window: offscreen rendering, recorded audio\n"
            "  --data-dir DIR    where the preference store and logs live (default: XDG data home)\n"
            "  --script FILE     run an automation script (implies --headless)\n"
            "  --services FILE   configuration of the simulated outside services\n"
            "  --autoplay L...   play the given Skincare levels through the pointer (implies --headless)\n"
+           "  --autoplay sorting L...  buy and play the given Sorting levels from the menu\n"
            "  --frames N        length of a headless run without a script (default 600)\n";
 }
 
@@ -75,6 +77,10 @@ std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::s
             }
         } else if (a == "--autoplay") {
             o.headless = true;
+            if (i + 1 < args.size() && args[i + 1] == "sorting") {
+                o.autoplaySorting = true;
+                ++i;
+            }
             while (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
                 try {
                     o.autoplay.push_back(std::stoi(args[++i]));
@@ -202,6 +208,9 @@ int App::run() {
     int code = 0;
     if (!options_.script.empty())
         code = runScript();
+    else if (!options_.autoplay.empty() && options_.autoplaySorting)
+        code = autoplay::runSorting(
+            *world_, options_.autoplay, [this] { frame(); }, options_.scratchDataDir);
     else if (!options_.autoplay.empty())
         code = autoplay::run(*world_, options_.autoplay, [this] { frame(); });
     else if (options_.headless)

@@ -17,9 +17,10 @@ struct AppOptions {
     std::filesystem::path dataDir;
     std::filesystem::path script;
     std::filesystem::path services;
-    std::vector<int> autoplay;    // level indices to play through
-    bool scratchDataDir = false;  // an autoplay without --data-dir: a fresh folder, removed with the app
-    int frames = 600;             // length of a headless run without a script
+    std::vector<int> autoplay;     // level indices to play through
+    bool autoplaySorting = false;  // ... of the Sorting list (--autoplay sorting L...)
+    bool scratchDataDir = false;   // an autoplay without --data-dir: a fresh folder, removed with the app
+    int frames = 600;              // length of a headless run without a script
     bool help = false;
 };
 

@@ -32,14 +32,17 @@ LevelPlayer::Snapshot snapshots(eng::World& world, int level) {
 
 }  // namespace
 
-int run(eng::World& world, const std::vector<int>& levels, std::function<void()> frame, std::FILE* out) {
-    Finger finger(world, std::move(frame));
-    // A first start asks for the privacy policy; a person accepts it.
+void acceptPrivacyPolicy(eng::World& world, Finger& finger) {
     std::optional<eng::Vec2> accept;
     std::string why;
     finger.waitUntil([&] { return (accept = eng::ui::findClickable(world, "PrivacyAcceptButton", &why)).has_value(); },
                      1);
     if (accept) finger.tapScreen(*accept);
+}
+
+int run(eng::World& world, const std::vector<int>& levels, std::function<void()> frame, std::FILE* out) {
+    Finger finger(world, std::move(frame));
+    acceptPrivacyPolicy(world, finger);
     auto& scenes = world.require<eng::SceneManager>();
     int failures = 0;
     for (int level : levels) {

@@ -11,6 +11,11 @@ class World;
 
 namespace glowcare::autoplay {
 
+class Finger;
+
+/// A first start asks for the privacy policy; a person accepts it.
+void acceptPrivacyPolicy(eng::World& world, Finger& finger);
+
 /// Runs after boot: accepts the privacy policy if a first start asks for it, then opens "Game" for
 /// each level and plays it. `frame` advances the game by one frame. The exit
 /// code is 0 when every level was won in time.
