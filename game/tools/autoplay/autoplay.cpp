@@ -13,24 +13,18 @@
 #include "game/tools/autoplay/level_player.h"
 
 namespace glowcare::autoplay {
-namespace {
-
-/// With GLOWCARE_AUTOPLAY_SHOTS set to a folder, the level's pictures go there as
-/// level_NN_mid.png and level_NN_win.png.
-LevelPlayer::Snapshot snapshots(eng::World& world, int level) {
+LevelPlayer::Snapshot snapshots(eng::World& world, const char* kind, int level) {
     const char* dir = std::getenv("GLOWCARE_AUTOPLAY_SHOTS");
     if (!dir || !*dir) return {};
-    std::string folder = dir;
-    return [&world, folder, level](const char* moment) {
+    std::string folder = dir, prefix = kind;
+    return [&world, folder, prefix, level](const char* moment) {
         auto* renderer = world.system<eng::RenderSystem>();
         if (!renderer) return;
         char name[64];
-        std::snprintf(name, sizeof name, "/level_%02d_%s.png", level, moment);
+        std::snprintf(name, sizeof name, "/%s_%02d_%s.png", prefix.c_str(), level, moment);
         renderer->screenshot(folder + name);
     };
 }
-
-}  // namespace
 
 void acceptPrivacyPolicy(eng::World& world, Finger& finger) {
     std::optional<eng::Vec2> accept;
@@ -54,7 +48,7 @@ int run(eng::World& world, const std::vector<int>& levels, std::function<void()>
             ++failures;
             continue;
         }
-        LevelPlayer player(finger, snapshots(world, level));
+        LevelPlayer player(finger, snapshots(world, "level", level));
         LevelResult r = player.play();
         auto* manager = eng::FindObjectOfType<LevelManager>();
         const char* name = manager ? manager->gameObject()->name().c_str() : "?";

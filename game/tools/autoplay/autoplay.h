@@ -13,6 +13,10 @@ namespace glowcare::autoplay {
 
 class Finger;
 
+/// With GLOWCARE_AUTOPLAY_SHOTS set to a folder, a level's pictures go there as
+/// KIND_NN_mid.png and KIND_NN_win.png; without it, no pictures.
+std::function<void(const char* moment)> snapshots(eng::World& world, const char* kind, int level);
+
 /// A first start asks for the privacy policy; a person accepts it.
 void acceptPrivacyPolicy(eng::World& world, Finger& finger);
 

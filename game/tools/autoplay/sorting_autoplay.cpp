@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/data/prefs.h"
-#include "engine/render/render_system.h"
 #include "engine/ui/find_clickable.h"
 #include "game/data/game_data.h"
 #include "game/level/level_manager.h"
@@ -22,20 +21,6 @@ namespace {
 
 constexpr float kSceneSeconds = 15;     // the loading screen takes 5 s, an interstitial a few more
 constexpr float kUnlockSeconds = 3.3f;  // the lock's opening before the card takes a tap again
-
-/// With GLOWCARE_AUTOPLAY_SHOTS set to a folder, the pictures go there as sorting_NN_*.png.
-LevelPlayer::Snapshot snapshots(eng::World& world, int level) {
-    const char* dir = std::getenv("GLOWCARE_AUTOPLAY_SHOTS");
-    if (!dir || !*dir) return {};
-    std::string folder = dir;
-    return [&world, folder, level](const char* moment) {
-        auto* renderer = world.system<eng::RenderSystem>();
-        if (!renderer) return;
-        char name[64];
-        std::snprintf(name, sizeof name, "/sorting_%02d_%s.png", level, moment);
-        renderer->screenshot(folder + name);
-    };
-}
 
 bool tap(eng::World& world, Finger& finger, const std::string& name) {
     std::string why;
@@ -115,7 +100,7 @@ int runSorting(eng::World& world, const std::vector<int>& levels, std::function<
             ++failures;
             continue;
         }
-        SortingPlayer player(finger, snapshots(world, level));
+        SortingPlayer player(finger, snapshots(world, "sorting", level));
         LevelResult r = player.play();
         auto* manager = eng::FindObjectOfType<LevelManager>();
         const char* levelName = manager ? manager->gameObject()->name().c_str() : "?";
