@@ -10,6 +10,7 @@
 #include "game/level/gameplay_manager.h"
 #include "game/level/level_tasks_manager.h"
 #include "game/level/ui_manager.h"
+#include "game/tools/autoplay/outcome_loop.h"
 #include "game/tools/autoplay/pieces.h"
 #include "game/tools/autoplay/uncovered_spots.h"
 #include "game/tools/drag_tool.h"
@@ -37,7 +38,6 @@ eng::Vec3 pressPoint(const DragTool& tool) {
 }  // namespace
 
 LevelResult LevelPlayer::play() {
-    LevelResult result;
     finger_.waitUntil(
         [this] {
             hud_ = UIManager::Instance();
@@ -45,23 +45,8 @@ LevelResult LevelPlayer::play() {
             return hud_ && tasks_;
         },
         2);
-    if (!hud_ || !tasks_) return result;
-    result.countdown = hud_->countdownTime;
-
-    float playedFor = 0;
-    const float limit = result.countdown + kSpareSeconds;
-    while (playedFor < limit) {
-        if (active(hud_->WinPanel)) {
-            result.won = true;
-            result.used = result.countdown - hud_->countdownTime;
-            if (snapshot_) {
-                finger_.wait(kWinSettleSeconds);
-                snapshot_("win");
-            }
-            return result;
-        }
-        if (active(hud_->TimesUp)) break;
-        const float before = eng::Time::unscaledTime();
+    if (!hud_ || !tasks_) return {};
+    return playUntilOutcome(finger_, *hud_, snapshot_, {kSpareSeconds, kWinSettleSeconds}, [this] {
         if (DragTool* tool = readyTool()) {
             auto surfaces = surfacesOf(*tool);
             if (!surfaces.empty())
@@ -71,10 +56,7 @@ LevelResult LevelPlayer::play() {
         } else {
             finger_.wait(kIdleSeconds);
         }
-        playedFor += eng::Time::unscaledTime() - before;
-    }
-    result.used = result.countdown - hud_->countdownTime;
-    return result;
+    });
 }
 
 DragTool* LevelPlayer::readyTool() const {

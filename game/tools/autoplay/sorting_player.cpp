@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -12,6 +11,7 @@
 #include "game/level/ui_manager.h"
 #include "game/sorting/drag_obj.h"
 #include "game/sorting/sorting_level_handler.h"
+#include "game/tools/autoplay/outcome_loop.h"
 
 namespace glowcare::autoplay {
 namespace {
@@ -22,14 +22,11 @@ constexpr float kWinSettleSeconds = 4.5f;  // the win screen itself is up, after
 constexpr float kStill = 0.05f;            // units a second: a body this slow counts as lying still
 constexpr int kGrid = 5;                   // points tried across an object for an uncovered grip
 
-bool active(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
-
 bool touchable(const eng::Collider2D* c) { return c && c->enabled() && c->inSimulation() && !c->isTrigger; }
 
 }  // namespace
 
 LevelResult SortingPlayer::play() {
-    LevelResult result;
     finger_.waitUntil(
         [this] {
             hud_ = UIManager::Instance();
@@ -37,30 +34,13 @@ LevelResult SortingPlayer::play() {
             return hud_ && handler_;
         },
         2);
-    if (!hud_ || !handler_) return result;
-    result.countdown = hud_->countdownTime;
-    const float limit = result.countdown + kSpareSeconds;
-    float playedFor = 0;
-    while (playedFor < limit) {
-        if (active(hud_->WinPanel)) {
-            result.won = true;
-            result.used = result.countdown - hud_->countdownTime;
-            if (snapshot_) {
-                finger_.wait(kWinSettleSeconds);
-                snapshot_("win");
-            }
-            return result;
-        }
-        if (active(hud_->TimesUp)) break;
-        const float before = eng::Time::unscaledTime();
+    if (!hud_ || !handler_) return {};
+    return playUntilOutcome(finger_, *hud_, snapshot_, {kSpareSeconds, kWinSettleSeconds}, [this] {
         if (DragObj* obj = nextObject())
             carry(*obj);
         else
             finger_.wait(kIdleSeconds);
-        playedFor += eng::Time::unscaledTime() - before;
-    }
-    result.used = result.countdown - hud_->countdownTime;
-    return result;
+    });
 }
 
 DragObj* SortingPlayer::nextObject() const {
