@@ -35,6 +35,7 @@ LevelResult SortingPlayer::play() {
         },
         2);
     if (!hud_ || !handler_) return {};
+    if (snapshot_) snapshot_("start");
     return playUntilOutcome(finger_, *hud_, snapshot_, {kSpareSeconds, kWinSettleSeconds}, [this] {
         if (DragObj* obj = nextObject())
             carry(*obj);

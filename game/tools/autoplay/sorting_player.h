@@ -20,7 +20,8 @@ public:
     SortingPlayer(Finger& finger, LevelPlayer::Snapshot snapshot = {})
         : finger_(finger), snapshot_(std::move(snapshot)) {}
 
-    /// Plays until the win screen shows or the countdown runs out.
+    /// Plays until the win screen shows or the countdown runs out; pictures ("start", "mid", "win")
+    /// through the snapshot when there is one.
     LevelResult play();
 
 private:
