@@ -188,6 +188,8 @@ def template(index, level):
         oid = f"item_{art.name}"
         ids.append("#" + oid)
         at = place if mode == D else start
+        if mode == F:  # falling in from just below the HUD's progress bar
+            at = (start[0], max(start[1], 340 + art.h / 2))
         drag = {"type": "DragObj", "spawnBehavior": mode, "endPos": world(place) + [0], "endlayer": 2,
                 "minBounds": [-5, -8], "maxBounds": [5, 6.4], "minDisperse": [-4.2, -7.2],
                 "maxDisperse": [4.2, -4.4]}
