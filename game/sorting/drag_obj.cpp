@@ -154,8 +154,10 @@ void DragObj::OnPointerDrag(const eng::PointerEventData& e) {
 void DragObj::OnPointerUp(const eng::PointerEventData&) {
     if (!held_ || !canDrag) return;
     held_ = false;
+    // One scale tween at a time; the pick-up's straightening goes on if it had not finished.
     eng::tween::kill(gameObject());
     eng::tween::scale(transform(), 1, kReleaseSeconds);
+    eng::tween::rotate(transform(), 0, kPickSeconds);
     if (eng::Vec3::distance(transform()->position(), endPos) >= distTolerance) {
         setLayer(droplayer);
         return;
@@ -174,6 +176,7 @@ void DragObj::place() {
     }
     eng::Transform* t = transform();
     t->setPosition(endPos);
+    t->setLocalEulerZ(0);  // it snaps into its place upright
     canDrag = false;
     IsPlaced = true;
     setLayer(endlayer);
