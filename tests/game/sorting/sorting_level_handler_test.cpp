@@ -7,6 +7,7 @@
 #include "engine/anim/particles.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_test_support.h"
 #include "game/level/gameplay_manager.h"
 #include "game/level/ui_manager.h"
 #include "support/level_fixture.h"
@@ -52,14 +53,8 @@ protected:
     /// The player drags item i onto its place.
     void place(int i) {
         eng::Camera* cam = eng::Camera::main();
-        eng::Vec2 from = cam->WorldToScreenPoint(item(i)->transform()->position());
-        eng::Vec2 to = cam->WorldToScreenPoint(item(i)->endPos);
-        tw.press(from.x, from.y);
-        tw.step();
-        tw.moveTo(to.x, to.y);
-        tw.step();
-        tw.release();
-        tw.step();
+        ui_test::gesture(tw, cam->WorldToScreenPoint(item(i)->transform()->position()),
+                         cam->WorldToScreenPoint(item(i)->endPos));
     }
     float progress() { return hud().levelProgression->fillAmount; }
 

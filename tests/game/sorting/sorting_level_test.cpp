@@ -10,6 +10,7 @@
 #include "engine/ui/find_clickable.h"
 #include "game/data/game_data.h"
 #include "support/shell_fixture.h"
+#include "support/tap_button.h"
 #include "support/test_world.h"
 
 namespace {
@@ -28,15 +29,7 @@ protected:
         ASSERT_NE(menu, nullptr);
         click("SortingButton");
     }
-    void click(const std::string& name) {
-        std::string why;
-        auto at = eng::ui::findClickable(tw.world(), name, &why);
-        ASSERT_TRUE(at) << name << ": " << why;
-        tw.press(at->x, at->y);
-        tw.step();
-        tw.release();
-        tw.step();
-    }
+    void click(const std::string& name) { testing_support::tapButton(tw, name); }
     SortingLevel* card(int i) {
         return menu->AllSortingLevels[static_cast<std::size_t>(i)]->GetComponent<SortingLevel>();
     }
