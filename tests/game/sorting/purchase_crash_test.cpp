@@ -75,9 +75,15 @@ TEST(PurchaseCrashTest, AKillAtAnyMomentLeavesCoinsAndCardsInStep) {
     std::mt19937 random(7);
     int bought = 0;
     for (int round = 0; round < 12; ++round) {
+        const auto before = fs::last_write_time(dir / "prefs.json");
         pid_t child = 0;
         ASSERT_EQ(::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, env.data()), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(150, 400)(random)));
+        // Once the child's purchases reach the disk (its start-up time varies with the machine's
+        // load), it is killed at a random moment among them.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (fs::last_write_time(dir / "prefs.json") == before && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -91,10 +97,9 @@ TEST(PurchaseCrashTest, AKillAtAnyMomentLeavesCoinsAndCardsInStep) {
             if (it.key().rfind(kKeyPrefix, 0) == 0 && it.value()["i"] == 1) ++cards;
         const eng::Json record = eng::Json::parse(values["GameData_PrefsKey"]["s"].get<std::string>());
         EXPECT_EQ(kStartCoins - record["Coins"].get<int>(), cards) << "round " << round;
-        EXPECT_GE(cards, bought) << "round " << round << ": a purchase on disk was lost";
+        EXPECT_GT(cards, bought) << "round " << round << ": a purchase on disk was lost, or none was made";
         bought = cards;
     }
-    EXPECT_GT(bought, 0) << "the child never got to buy";
     fs::remove_all(dir);
 }
 
