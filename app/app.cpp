@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "autoplay/autoplay.h"
+#include "autoplay/sorting_autoplay.h"
 #include "engine/core/log.h"
 #include "engine/data/prefs.h"
 #include "engine/data/registry.h"
@@ -27,13 +28,14 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 const char* usage() {
     return "usage: glowcare [--headless] [--data-dir DIR] [--script FILE] [--services FILE]\n"
-           "                [--autoplay LEVEL...] [--autoplay-rewarded] [--frames N]\n"
+           "                [--autoplay [sorting] LEVEL...] [--autoplay-rewarded] [--frames N]\n"
            "  --headless        no window: offscreen rendering, recorded audio\n"
            "  --data-dir DIR    where the preference store and logs live (default: XDG data home)\n"
            "  --script FILE     run an automation script (implies --headless)\n"
            "  --services FILE   configuration of the simulated outside services\n"
            "  --autoplay L...   play the given Skincare levels through the pointer (implies --headless)\n"
            "  --autoplay-rewarded  the autoplay takes badged variants, watching their rewarded ads\n"
+           "  --autoplay sorting L...  buy and play the given Sorting levels from the menu\n"
            "  --frames N        length of a headless run without a script (default 600)\n";
 }
 
@@ -78,6 +80,10 @@ std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::s
             }
         } else if (a == "--autoplay") {
             o.headless = true;
+            if (i + 1 < args.size() && args[i + 1] == "sorting") {
+                o.autoplaySorting = true;
+                ++i;
+            }
             while (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
                 try {
                     o.autoplay.push_back(std::stoi(args[++i]));
@@ -205,6 +211,9 @@ int App::run() {
     int code = 0;
     if (!options_.script.empty())
         code = runScript();
+    else if (!options_.autoplay.empty() && options_.autoplaySorting)
+        code = autoplay::runSorting(
+            *world_, options_.autoplay, [this] { frame(); }, options_.scratchDataDir);
     else if (!options_.autoplay.empty())
         code = autoplay::run(*world_, options_.autoplay, [this] { frame(); }, {.rewarded = options_.autoplayRewarded});
     else if (options_.headless)

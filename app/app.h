@@ -18,6 +18,7 @@ struct AppOptions {
     std::filesystem::path script;
     std::filesystem::path services;
     std::vector<int> autoplay;      // level indices to play through
+    bool autoplaySorting = false;   // ... of the Sorting list (--autoplay sorting L...)
     bool autoplayRewarded = false;  // the autoplay takes badged variants through their rewarded ads
     bool scratchDataDir = false;    // an autoplay without --data-dir: a fresh folder, removed with the app
     int frames = 600;               // length of a headless run without a script

@@ -13,34 +13,33 @@
 #include "game/level/level_manager.h"
 
 namespace glowcare::autoplay {
-namespace {
-
-/// With GLOWCARE_AUTOPLAY_SHOTS set to a folder, the level's pictures go there as
-/// level_NN_start.png, level_NN_mid.png and level_NN_win.png.
-LevelPlayer::Snapshot snapshots(eng::World& world, int level) {
+/// With GLOWCARE_AUTOPLAY_SHOTS set to a folder, a level's pictures go there as
+/// KIND_NN_start.png, KIND_NN_mid.png and KIND_NN_win.png.
+LevelPlayer::Snapshot snapshots(eng::World& world, const char* kind, int level) {
     const char* dir = std::getenv("GLOWCARE_AUTOPLAY_SHOTS");
     if (!dir || !*dir) return {};
-    std::string folder = dir;
-    return [&world, folder, level](const char* moment) {
+    std::string folder = dir, prefix = kind;
+    return [&world, folder, prefix, level](const char* moment) {
         auto* renderer = world.system<eng::RenderSystem>();
         if (!renderer) return;
         char name[64];
-        std::snprintf(name, sizeof name, "/level_%02d_%s.png", level, moment);
+        std::snprintf(name, sizeof name, "/%s_%02d_%s.png", prefix.c_str(), level, moment);
         renderer->screenshot(folder + name);
     };
 }
 
-}  // namespace
-
-int run(eng::World& world, const std::vector<int>& levels, std::function<void()> frame, Options options,
-        std::FILE* out) {
-    Finger finger(world, std::move(frame));
-    // A first start asks for the privacy policy; a person accepts it.
+void acceptPrivacyPolicy(eng::World& world, Finger& finger) {
     std::optional<eng::Vec2> accept;
     std::string why;
     finger.waitUntil([&] { return (accept = eng::ui::findClickable(world, "PrivacyAcceptButton", &why)).has_value(); },
                      1);
     if (accept) finger.tapScreen(*accept);
+}
+
+int run(eng::World& world, const std::vector<int>& levels, std::function<void()> frame, Options options,
+        std::FILE* out) {
+    Finger finger(world, std::move(frame));
+    acceptPrivacyPolicy(world, finger);
     auto& scenes = world.require<eng::SceneManager>();
     int failures = 0;
     for (int level : levels) {
@@ -52,7 +51,7 @@ int run(eng::World& world, const std::vector<int>& levels, std::function<void()>
             ++failures;
             continue;
         }
-        LevelPlayer player(finger, snapshots(world, level), options.rewarded);
+        LevelPlayer player(finger, snapshots(world, "level", level), options.rewarded);
         LevelResult r = player.play();
         auto* manager = eng::FindObjectOfType<LevelManager>();
         const char* name = manager ? manager->gameObject()->name().c_str() : "?";

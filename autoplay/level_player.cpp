@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "autoplay/outcome_loop.h"
 #include "autoplay/pieces.h"
 #include "autoplay/uncovered_spots.h"
 #include "autoplay/variant_tray.h"
@@ -57,7 +58,6 @@ eng::Vec3 pressPoint(const DragTool& tool) {
 }  // namespace
 
 LevelResult LevelPlayer::play() {
-    LevelResult result;
     finger_.waitUntil(
         [this] {
             hud_ = UIManager::Instance();
@@ -65,33 +65,17 @@ LevelResult LevelPlayer::play() {
             return hud_ && tasks_;
         },
         2);
-    if (!hud_ || !tasks_) return result;
-    result.countdown = hud_->countdownTime;
-    if (snapshot_) {
-        finger_.wait(kStartSettleSeconds);
-        snapshot_("start");
-    }
-
-    float playedFor = 0;
-    const float limit = result.countdown + kSpareSeconds;
-    while (playedFor < limit) {
-        if (active(hud_->WinPanel)) {
-            result.won = true;
-            result.used = result.countdown - hud_->countdownTime;
-            if (snapshot_) {
-                finger_.wait(kWinSettleSeconds);
-                snapshot_("win");
-            }
-            return result;
+    if (!hud_ || !tasks_) return {};
+    bool started = false;
+    return playUntilOutcome(finger_, *hud_, snapshot_, {kSpareSeconds, kWinSettleSeconds}, [this, &started] {
+        if (!started && snapshot_) {
+            finger_.wait(kStartSettleSeconds);
+            snapshot_("start");
         }
-        if (active(hud_->TimesUp)) break;
-        const float before = eng::Time::unscaledTime();
+        started = true;
         eng::GameObject* task = taskInPlay();
         if (!(task && chooseVariant(finger_, *task, rewarded_)) && !workATool()) finger_.wait(kIdleSeconds);
-        playedFor += eng::Time::unscaledTime() - before;
-    }
-    result.used = result.countdown - hud_->countdownTime;
-    return result;
+    });
 }
 
 eng::GameObject* LevelPlayer::taskInPlay() const {

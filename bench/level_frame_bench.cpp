@@ -18,12 +18,13 @@
 #include "autoplay/autoplay.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "frame_stats.h"
 #include "game/data/game_data.h"
 #include "game/shell/ad_constants.h"
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
+using bench_support::kFrameSeconds;
 
 /// The process's peak resident memory (VmHWM) in MB.
 double peakResidentMb() {
@@ -34,43 +35,12 @@ double peakResidentMb() {
     return 0;
 }
 
-struct Played {
-    bool won = false;
-    std::vector<double> frameSeconds;
-};
+using bench_support::Played;
 
-/// Boots the game in a fresh data directory and plays `levels`, timing every game frame.
 Played play(const std::vector<int>& levels) {
-    glowcare::GameData::SetInstance(nullptr);
-    glowcare::AdConstants::ResetToDefaults();
-    glowcare::AppOptions options;
-    options.headless = true;
-    options.dataDir = std::filesystem::temp_directory_path() / ("glowcare-level-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(options.dataDir);
-    Played played;
-    {
-        glowcare::App app(options);
-        std::string error;
-        if (!app.boot(&error)) {
-            std::fprintf(stderr, "boot failed: %s\n", error.c_str());
-            return played;
-        }
-        eng::World& world = app.world();
-        std::FILE* quiet = std::fopen("/dev/null", "w");
-        int code = glowcare::autoplay::run(
-            world, levels,
-            [&] {
-                auto start = std::chrono::steady_clock::now();
-                world.step(kFrameSeconds);
-                played.frameSeconds.push_back(
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            },
-            {}, quiet ? quiet : stderr);
-        if (quiet) std::fclose(quiet);
-        played.won = code == 0;
-    }
-    std::filesystem::remove_all(options.dataDir);
-    return played;
+    return bench_support::playFresh([&](eng::World& world, std::function<void()> frame, std::FILE* out) {
+        return glowcare::autoplay::run(world, levels, std::move(frame), {}, out);
+    });
 }
 
 /// Every level slot with a level of its own: the six first ones and those of the painting tools.
@@ -97,18 +67,7 @@ void BM_LevelFrameDuringAutoplay(benchmark::State& state) {
         state.SetIterationTime(played.frameSeconds.empty() ? 0
                                                            : total / static_cast<double>(played.frameSeconds.size()));
     }
-    std::vector<double> sorted = played.frameSeconds;
-    std::sort(sorted.begin(), sorted.end());
-    double total = 0;
-    for (double s : sorted) total += s;
-    const double mean = sorted.empty() ? 0 : total / static_cast<double>(sorted.size());
-    const double p95 = sorted.empty() ? 0 : sorted[sorted.size() * 95 / 100];
-    state.counters["frames"] = static_cast<double>(sorted.size());
-    state.counters["mean_ms"] = mean * 1e3;
-    state.counters["p95_ms"] = p95 * 1e3;
-    state.counters["max_ms"] = sorted.empty() ? 0 : sorted.back() * 1e3;  // the frame that builds the level
-    state.counters["share_of_60Hz_frame_pct"] = mean / kFrameSeconds * 100;
-    state.counters["won"] = played.won ? 1 : 0;
+    bench_support::reportFrames(state, played.frameSeconds, played.won);
 }
 BENCHMARK(BM_LevelFrameDuringAutoplay)
     ->DenseRange(0, 5)

@@ -29,6 +29,7 @@
 #include "game/shell/persistent_object.h"
 #include "game/shell/pulse_tween.h"
 #include "game/shell/splash.h"
+#include "game/sorting/sorting_setup.h"
 #include "game/tools/tools_setup.h"
 
 namespace glowcare {
@@ -71,6 +72,7 @@ void registerGameTypes(eng::TypeRegistry& r) {
     r.add<LevelLabel>("LevelLabel");
     r.add<ImmersiveNativeAd>("ImmersiveNativeAd");
     registerToolTypes(r);
+    registerSortingTypes(r);
 }
 void installGameSystems(eng::World&) {}
 

@@ -13,9 +13,11 @@ rules=(
   "monetization: game services app autoplay"
   "services: game app autoplay"
   "game: services app autoplay"
-  "game/data: game/shell game/level game/tools"
-  "game/shell: game/level game/tools"
-  "game/level: game/tools"
+  "game/data: game/shell game/level game/tools game/sorting"
+  "game/shell: game/level game/tools game/sorting"
+  "game/level: game/tools game/sorting"
+  "game/tools: game/sorting"
+  "game/sorting: game/tools"
   "autoplay: services app"
 )
 

@@ -50,6 +50,7 @@ TEST_F(GameplayManagerTest, BuildsTheChosenTemplateWithItsZoom) {
 TEST_F(GameplayManagerTest, AStaleIndexIsClampedIntoTheModesList) {
     // A Skincare index left in place when the mode became Sorting: the list has one level.
     play(taskLevel(1, 70), GameModes::Sorting, 0);
+    gameplay().SortingLevels.resize(1);
     data().SelectedLevel = 20;
     gameplay().InitializeLevel();
     EXPECT_TRUE(

@@ -12,6 +12,7 @@
 #include "game/data/game_data.h"
 #include "game/shell/ad_constants.h"
 #include "support/shell_fixture.h"
+#include "support/tap_button.h"
 #include "support/test_world.h"
 
 namespace {
@@ -31,16 +32,7 @@ protected:
         menu = MainMenuHandler::Instance();
         ASSERT_NE(menu, nullptr);
     }
-    /// Taps a button the way a player would; fails the test when it cannot be tapped.
-    void click(const std::string& name) {
-        std::string why;
-        auto at = eng::ui::findClickable(tw.world(), name, &why);
-        ASSERT_TRUE(at) << name << ": " << why;
-        tw.press(at->x, at->y);
-        tw.step();
-        tw.release();
-        tw.step();
-    }
+    void click(const std::string& name) { testing_support::tapButton(tw, name); }
     bool active(eng::GameObject* o) const { return o && o->activeInHierarchy(); }
     int lockedCount() const {
         int n = 0;
