@@ -30,6 +30,11 @@ public:
     virtual void endFrame() = 0;
     /// The last finished frame at reference size (1080x1920) or the backend's own size.
     virtual bool readFrame(Image& out) = 0;
+    /// Whether the target still shows its last frame as drawn (same size, nothing drawn over it), so
+    /// an identical frame need not be drawn again.
+    virtual bool holdsLastFrame() const { return false; }
+    /// Whether readFrame can still read the last frame (a window's presented frame cannot be).
+    virtual bool frameReadable() const { return true; }
 };
 
 }  // namespace eng

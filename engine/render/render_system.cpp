@@ -19,11 +19,29 @@ RenderBackend& RenderSystem::backend() {
 
 std::unique_ptr<RenderBackend> RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {
     std::swap(backend_, backend);
+    shownValid_ = false;
     return backend;
 }
 
 void RenderSystem::render(World& world) {
     RenderBackend& target = backend();
+    DrawList& next = lists_[1 - shown_];
+    record(world, next);
+    if (shownValid_ && target.holdsLastFrame() && next.sameAs(lists_[shown_])) {
+        next.releasePictures();
+        lastDrawn_ = false;
+        ++framesSkipped_;
+        return;
+    }
+    next.replay(target);
+    next.releasePictures();
+    shown_ = 1 - shown_;
+    shownValid_ = true;
+    lastDrawn_ = true;
+    ++framesDrawn_;
+}
+
+void RenderSystem::record(World& world, RenderBackend& target) {
     Camera* camera = Camera::main();
     target.beginFrame(camera ? camera->backgroundColor : Color::black());
     auto* list = world.system<RenderList>();
@@ -45,6 +63,7 @@ void RenderSystem::render(World& world) {
 }
 
 bool RenderSystem::captureFrame(Image& out) {
+    if (!backend().frameReadable()) invalidate();  // a presented window frame is drawn once more
     render(world_);
     Image frame;
     if (!backend().readFrame(frame)) return false;

@@ -76,6 +76,8 @@ void SdlBackend::beginFrame(Color clear) {
     if (!renderer_) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    drawnWidth_ = w;
+    drawnHeight_ = h;
     box_ = Letterbox::fit(w, h);
     SDL_Rect content = wholePixels(box_.content);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -117,6 +119,13 @@ void SdlBackend::drawTriangles(const std::shared_ptr<Image>& image, const Vertex
     SDL_SetTextureBlendMode(texture, blend == BlendMode::Alpha && opaque ? SDL_BLENDMODE_NONE : toSdl(blend));
     if (SDL_RenderGeometry(renderer_, texture, scratch_.data(), vertexCount, indices, indices ? indexCount : 0) != 0)
         Log::error(cat("drawing ", vertexCount, " vertices failed: ", SDL_GetError()));
+}
+
+bool SdlBackend::holdsLastFrame() const {
+    if (!renderer_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w == drawnWidth_ && h == drawnHeight_;
 }
 
 void SdlBackend::keepTurnedQuadsOffTheCopyPath(const int* indices, int count) {

@@ -29,6 +29,8 @@ public:
     void endFrame() override;
     /// The picture area of the frame drawn last, at the target's own resolution.
     bool readFrame(Image& out) override;
+    /// True while the target keeps the size it had at the last beginFrame.
+    bool holdsLastFrame() const override;
 
     bool ready() const { return renderer_ != nullptr; }
     /// Where the picture sits on the target, as of the last beginFrame.
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::shared_ptr<Image> white_ = std::make_shared<Image>(1, 1, 0xffffffffu);
     Letterbox box_;
+    int drawnWidth_ = -1, drawnHeight_ = -1;  // output size at the last beginFrame
     std::vector<SDL_Vertex> scratch_;
     bool clipEmpty_ = false;
     bool software_ = false;  // SDL's software renderer: vertices go onto whole pixels (see drawTriangles)

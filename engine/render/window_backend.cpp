@@ -41,6 +41,7 @@ WindowBackend::~WindowBackend() {
 
 void WindowBackend::beginFrame(Color clear) {
     presented_ = false;
+    exposed_ = false;
     SdlBackend::beginFrame(clear);
 }
 

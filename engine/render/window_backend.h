@@ -20,6 +20,11 @@ public:
     void beginFrame(Color clear) override;
     /// Valid until present(): what a presented back buffer holds is undefined.
     bool readFrame(Image& out) override;
+    bool frameReadable() const override { return !presented_; }
+    /// A presented frame stays on screen until the window is exposed or resized.
+    bool holdsLastFrame() const override { return !exposed_ && SdlBackend::holdsLastFrame(); }
+    /// The window system lost what the window showed: the next frame is drawn in full.
+    void exposed() { exposed_ = true; }
     void present();
 
 private:
@@ -27,6 +32,7 @@ private:
     SDL_Window* window_;
     bool vsync_ = false;
     bool presented_ = false;
+    bool exposed_ = false;
 };
 
 }  // namespace eng
