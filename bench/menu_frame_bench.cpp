@@ -22,7 +22,7 @@
 
 namespace {
 
-void menuFrame(benchmark::State& state, int width, int height, bool changed) {
+void menuFrame(benchmark::State& state, int width, int height, bool changed, bool stepped = false) {
     eng::Log::setConsoleEnabled(false);
     glowcare::GameData::SetInstance(nullptr);
     glowcare::AdConstants::ResetToDefaults();
@@ -46,6 +46,7 @@ void menuFrame(benchmark::State& state, int width, int height, bool changed) {
     renderer.render(world);                                  // textures uploaded outside the timing
     for (auto _ : state) {
         if (changed) renderer.invalidate();
+        if (stepped) world.step(1.0f / 60.0f);
         renderer.render(world);
     }
     state.counters["drawn"] = static_cast<double>(renderer.framesDrawn());
@@ -56,6 +57,9 @@ void menuFrame(benchmark::State& state, int width, int height, bool changed) {
 void BM_MenuFrame(benchmark::State& state, int width, int height, bool changed) {
     menuFrame(state, width, height, changed);
 }
+/// The menu left alone: the world steps, and what its animations change is drawn.
+void BM_MenuIdleFrame(benchmark::State& state, int width, int height) { menuFrame(state, width, height, false, true); }
+BENCHMARK_CAPTURE(BM_MenuIdleFrame, 540x960, 540, 960)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MenuFrame, 1080x1920_everything_changed, 1080, 1920, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MenuFrame, 1080x1920_nothing_changed, 1080, 1920, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MenuFrame, 540x960_everything_changed, 540, 960, true)->Unit(benchmark::kMillisecond);
