@@ -17,6 +17,31 @@ bool sameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
 }
 
+// Filtering reaches a little past a triangle's edges, and the target rounds to whole pixels.
+constexpr float kBoundsMargin = 3;
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+Rect boundsOf(const Vertex* v, int count) {
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        x1 = std::max(x1, v[i].position.x);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    return {x0 - kBoundsMargin, y0 - kBoundsMargin, x1 - x0 + 2 * kBoundsMargin, y1 - y0 + 2 * kBoundsMargin};
+}
+
 }  // namespace
 
 bool DrawList::Command::operator==(const Command& o) const {
@@ -42,6 +67,7 @@ void DrawList::drawTriangles(const std::shared_ptr<Image>& image, const Vertex* 
     c.blend = blend;
     c.firstVertex = static_cast<int>(vertices_.size());
     c.vertexCount = vertexCount;
+    c.bounds = boundsOf(vertices, vertexCount);
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     c.firstIndex = static_cast<int>(indices_.size());
     c.indexCount = indices ? indexCount : -1;
@@ -65,13 +91,36 @@ void DrawList::releasePictures() {
     for (Command& c : commands_) c.image.reset();
 }
 
-void DrawList::replay(RenderBackend& target) const {
-    target.beginFrame(clear_);
+bool DrawList::changedArea(const DrawList& shown, Rect& area) const {
+    if (!sameColor(clear_, shown.clear_) || commands_.size() != shown.commands_.size()) return false;
+    area = {};
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command &now = commands_[i], &was = shown.commands_[i];
+        if (now.isClip != was.isClip || (now.isClip && !sameClip(now.clip, was.clip))) return false;
+        if (now.isClip) continue;
+        const bool same =
+            now == was &&
+            std::equal(vertices_.begin() + now.firstVertex, vertices_.begin() + now.firstVertex + now.vertexCount,
+                       shown.vertices_.begin() + was.firstVertex, sameVertex) &&
+            (now.indexCount < 0 ||
+             std::equal(indices_.begin() + now.firstIndex, indices_.begin() + now.firstIndex + now.indexCount,
+                        shown.indices_.begin() + was.firstIndex));
+        if (!same) area = unite(area, unite(now.bounds, was.bounds));
+    }
+    return true;
+}
+
+void DrawList::replay(RenderBackend& target, std::optional<Rect> area) const {
+    if (area)
+        target.beginPartialFrame(clear_, *area);
+    else
+        target.beginFrame(clear_);
     for (const Command& c : commands_) {
         if (c.isClip) {
             target.setClip(c.clip);
             continue;
         }
+        if (area && !overlaps(c.bounds, *area)) continue;  // it would be clipped away whole
         const int* indices = c.indexCount < 0 ? nullptr : indices_.data() + c.firstIndex;
         target.drawTriangles(c.image, vertices_.data() + c.firstVertex, c.vertexCount, indices,
                              std::max(0, c.indexCount), c.blend);

@@ -24,8 +24,13 @@ public:
 
     /// Whether replaying both gives the same picture (same commands, vertices, pictures and versions).
     bool sameAs(const DrawList& other) const;
-    /// Draws the recorded frame onto `target`, from its beginFrame to its endFrame.
-    void replay(RenderBackend& target) const;
+    /// Where replaying this list over `shown` changes the picture: the union of the old and new
+    /// bounds of every command that differs. False when the lists differ in kind (other commands,
+    /// clips or background), so only a full redraw will do.
+    bool changedArea(const DrawList& shown, Rect& area) const;
+    /// Draws the recorded frame onto `target`, from its beginFrame to its endFrame; with `area`,
+    /// only that part, over the frame the target shows.
+    void replay(RenderBackend& target, std::optional<Rect> area = std::nullopt) const;
     /// Lets go of the pictures; the list can still be compared, no longer replayed.
     void releasePictures();
     std::size_t commandCount() const { return commands_.size(); }
@@ -40,6 +45,7 @@ private:
         int firstIndex = 0, indexCount = 0;  // indexCount < 0: no index list
         bool isClip = false;
         std::optional<Rect> clip;
+        Rect bounds;  // of its vertices, reference pixels
         bool operator==(const Command& o) const;
     };
     Color clear_{};

@@ -8,6 +8,10 @@
 #include "engine/render/renderer.h"
 
 namespace eng {
+namespace {
+// Past this share of the screen a partial redraw saves too little to be worth its clipping.
+constexpr float kPartialAreaLimit = 0.6f;
+}  // namespace
 
 RenderSystem::RenderSystem(World& world) : world_(world) {}
 RenderSystem::~RenderSystem() = default;
@@ -33,8 +37,13 @@ void RenderSystem::render(World& world) {
         ++framesSkipped_;
         return;
     }
-    next.replay(target);
+    // Only a part changed (a pulsing button, a moving tool): redraw that part over the last frame.
+    Rect area;
+    const bool partial = shownValid_ && target.canRedrawPart() && next.changedArea(lists_[shown_], area) &&
+                         area.w * area.h < kPartialAreaLimit * kReferenceWidth * kReferenceHeight;
+    next.replay(target, partial ? std::optional<Rect>(area) : std::nullopt);
     next.releasePictures();
+    framesPartial_ += partial;
     shown_ = 1 - shown_;
     shownValid_ = true;
     lastDrawn_ = true;

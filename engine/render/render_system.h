@@ -27,6 +27,8 @@ public:
     void invalidate() { shownValid_ = false; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     std::uint64_t framesSkipped() const { return framesSkipped_; }
+    /// Frames drawn only where they changed (counted in framesDrawn too).
+    std::uint64_t framesPartial() const { return framesPartial_; }
 
     /// The backend frames go to (made offscreen on first use when none was set).
     RenderBackend& backend();
@@ -47,7 +49,7 @@ private:
     int shown_ = 0;  // the list the backend shows
     bool shownValid_ = false;
     bool lastDrawn_ = false;
-    std::uint64_t framesDrawn_ = 0, framesSkipped_ = 0;
+    std::uint64_t framesDrawn_ = 0, framesSkipped_ = 0, framesPartial_ = 0;
 };
 
 }  // namespace eng

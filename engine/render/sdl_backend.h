@@ -23,6 +23,7 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     void beginFrame(Color clear) override;
+    void beginPartialFrame(Color clear, Rect area) override;
     void drawTriangles(const std::shared_ptr<Image>& image, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend = BlendMode::Alpha) override;
     void setClip(std::optional<Rect> clip) override;
@@ -31,6 +32,7 @@ public:
     bool readFrame(Image& out) override;
     /// True while the target keeps the size it had at the last beginFrame.
     bool holdsLastFrame() const override;
+    bool canRedrawPart() const override { return holdsLastFrame(); }
 
     bool ready() const { return renderer_ != nullptr; }
     /// Where the picture sits on the target, as of the last beginFrame.
@@ -40,6 +42,7 @@ public:
 protected:
     SdlBackend() = default;
     SDL_Renderer* sdlRenderer() const { return renderer_; }
+    bool software() const { return software_; }
     /// Takes ownership of the renderer the subclass made.
     void attach(SDL_Renderer* renderer);
     /// Destroys textures and renderer; subclasses call it before freeing what the renderer draws on.
@@ -56,7 +59,8 @@ private:
     int drawnWidth_ = -1, drawnHeight_ = -1;  // output size at the last beginFrame
     std::vector<SDL_Vertex> scratch_;
     bool clipEmpty_ = false;
-    bool software_ = false;  // SDL's software renderer: vertices go onto whole pixels (see drawTriangles)
+    std::optional<SDL_Rect> area_;  // target pixels a partial frame redraws
+    bool software_ = false;         // SDL's software renderer: vertices go onto whole pixels (see drawTriangles)
 };
 
 }  // namespace eng

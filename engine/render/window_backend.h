@@ -18,6 +18,9 @@ public:
     /// Whether present() waits for the display's refresh (otherwise the loop paces itself).
     bool vsync() const { return vsync_; }
     void beginFrame(Color clear) override;
+    void beginPartialFrame(Color clear, Rect area) override;
+    /// Only the software renderer keeps what it presented (in the window surface).
+    bool canRedrawPart() const override { return software() && holdsLastFrame(); }
     /// Valid until present(): what a presented back buffer holds is undefined.
     bool readFrame(Image& out) override;
     bool frameReadable() const override { return !presented_; }

@@ -226,8 +226,9 @@ TEST_F(RenderFixture, WithoutACameraTheFrameIsBlackButScreenLayersStillDraw) {
     list.removeScreenLayer(&ui);
 }
 
-// A frame that matches the one on screen is not drawn again. Whatever changes between frames, the
-// picture must then be exactly the one a full redraw gives.
+// A frame that matches the one on screen is not drawn again, and one that differs in a few places is
+// redrawn only there. Whatever changes between frames, the picture must be exactly the one a full
+// redraw gives.
 TEST_F(RenderFixture, AFrameDrawnOnlyWhenChangedEqualsAFullRedraw) {
     auto* red = square(kRed);
     auto* green = square(kGreen, {1.5f, 0, 0}, 0, 1);
@@ -289,6 +290,7 @@ TEST_F(RenderFixture, AFrameDrawnOnlyWhenChangedEqualsAFullRedraw) {
             0);
     }
     EXPECT_EQ(skipped, 4u);
+    EXPECT_GE(renderer.framesPartial(), 4u) << "moves, edits, tints and visibility redraw only their part";
 }
 
 }  // namespace
