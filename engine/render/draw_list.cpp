@@ -91,9 +91,30 @@ void DrawList::releasePictures() {
     for (Command& c : commands_) c.image.reset();
 }
 
-bool DrawList::changedArea(const DrawList& shown, Rect& area) const {
+namespace {
+
+// Separate areas are redrawn separately: two small animations in opposite corners must not cost
+// the screen between them. Past a few, one area over all of them is cheaper to clip.
+constexpr std::size_t kMaxAreas = 4;
+
+void addArea(std::vector<Rect>& areas, Rect r) {
+    for (std::size_t i = 0; i < areas.size();) {
+        if (overlaps(areas[i], r)) {
+            r = unite(r, areas[i]);
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;  // the grown area may now reach one it missed
+        } else {
+            ++i;
+        }
+    }
+    areas.push_back(r);
+}
+
+}  // namespace
+
+bool DrawList::changedAreas(const DrawList& shown, std::vector<Rect>& areas) const {
+    areas.clear();
     if (!sameColor(clear_, shown.clear_) || commands_.size() != shown.commands_.size()) return false;
-    area = {};
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command &now = commands_[i], &was = shown.commands_[i];
         if (now.isClip != was.isClip || (now.isClip && !sameClip(now.clip, was.clip))) return false;
@@ -105,16 +126,27 @@ bool DrawList::changedArea(const DrawList& shown, Rect& area) const {
             (now.indexCount < 0 ||
              std::equal(indices_.begin() + now.firstIndex, indices_.begin() + now.firstIndex + now.indexCount,
                         shown.indices_.begin() + was.firstIndex));
-        if (!same) area = unite(area, unite(now.bounds, was.bounds));
+        if (!same) addArea(areas, unite(now.bounds, was.bounds));
+    }
+    if (areas.size() > kMaxAreas) {
+        Rect all;
+        for (const Rect& r : areas) all = unite(all, r);
+        areas.assign(1, all);
     }
     return true;
 }
 
-void DrawList::replay(RenderBackend& target, std::optional<Rect> area) const {
-    if (area)
-        target.beginPartialFrame(clear_, *area);
-    else
-        target.beginFrame(clear_);
+void DrawList::replay(RenderBackend& target) const {
+    target.beginFrame(clear_);
+    draw(target, nullptr);
+}
+
+void DrawList::replayPart(RenderBackend& target, const Rect& area) const {
+    target.beginPartialFrame(clear_, area);
+    draw(target, &area);
+}
+
+void DrawList::draw(RenderBackend& target, const Rect* area) const {
     for (const Command& c : commands_) {
         if (c.isClip) {
             target.setClip(c.clip);

@@ -24,13 +24,14 @@ public:
 
     /// Whether replaying both gives the same picture (same commands, vertices, pictures and versions).
     bool sameAs(const DrawList& other) const;
-    /// Where replaying this list over `shown` changes the picture: the union of the old and new
-    /// bounds of every command that differs. False when the lists differ in kind (other commands,
-    /// clips or background), so only a full redraw will do.
-    bool changedArea(const DrawList& shown, Rect& area) const;
-    /// Draws the recorded frame onto `target`, from its beginFrame to its endFrame; with `area`,
-    /// only that part, over the frame the target shows.
-    void replay(RenderBackend& target, std::optional<Rect> area = std::nullopt) const;
+    /// Where replaying this list over `shown` changes the picture: the old and new bounds of every
+    /// command that differs, overlapping ones united (a few areas at most). False when the lists
+    /// differ in kind (other commands, clips or background), so only a full redraw will do.
+    bool changedAreas(const DrawList& shown, std::vector<Rect>& areas) const;
+    /// Draws the recorded frame onto `target`, from its beginFrame to its endFrame.
+    void replay(RenderBackend& target) const;
+    /// Redraws only `area` of the recorded frame over the frame the target shows.
+    void replayPart(RenderBackend& target, const Rect& area) const;
     /// Lets go of the pictures; the list can still be compared, no longer replayed.
     void releasePictures();
     std::size_t commandCount() const { return commands_.size(); }
@@ -48,6 +49,8 @@ private:
         Rect bounds;  // of its vertices, reference pixels
         bool operator==(const Command& o) const;
     };
+    void draw(RenderBackend& target, const Rect* area) const;
+
     Color clear_{};
     std::vector<Command> commands_;
     std::vector<Vertex> vertices_;

@@ -37,11 +37,15 @@ void RenderSystem::render(World& world) {
         ++framesSkipped_;
         return;
     }
-    // Only a part changed (a pulsing button, a moving tool): redraw that part over the last frame.
-    Rect area;
-    const bool partial = shownValid_ && target.canRedrawPart() && next.changedArea(lists_[shown_], area) &&
-                         area.w * area.h < kPartialAreaLimit * kReferenceWidth * kReferenceHeight;
-    next.replay(target, partial ? std::optional<Rect>(area) : std::nullopt);
+    // Only parts changed (a pulsing button, a moving tool): redraw those parts over the last frame.
+    bool partial = shownValid_ && target.canRedrawPart() && next.changedAreas(lists_[shown_], areas_);
+    float covered = 0;
+    for (const Rect& r : areas_) covered += r.w * r.h;
+    partial = partial && covered < kPartialAreaLimit * kReferenceWidth * kReferenceHeight;
+    if (partial)
+        for (const Rect& r : areas_) next.replayPart(target, r);
+    else
+        next.replay(target);
     next.releasePictures();
     framesPartial_ += partial;
     shown_ = 1 - shown_;

@@ -4,6 +4,7 @@
 // an offscreen 1080x1920 software target otherwise.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/system.h"
 #include "engine/render/backend.h"
@@ -46,7 +47,8 @@ private:
     World& world_;
     std::unique_ptr<RenderBackend> backend_;
     DrawList lists_[2];
-    int shown_ = 0;  // the list the backend shows
+    std::vector<Rect> areas_;  // changed parts of the frame being drawn
+    int shown_ = 0;            // the list the backend shows
     bool shownValid_ = false;
     bool lastDrawn_ = false;
     std::uint64_t framesDrawn_ = 0, framesSkipped_ = 0, framesPartial_ = 0;

@@ -260,6 +260,11 @@ TEST_F(RenderFixture, AFrameDrawnOnlyWhenChangedEqualsAFullRedraw) {
         {"hidden", [&] { red->visible = false; }},
         {"shown", [&] { red->visible = true; }},
         {"sorting swaps", [&] { red->sortingOrder = 5; }},
+        {"two things far apart",
+         [&] {
+             red->transform()->setPosition({-3, -6, 0});
+             green->color = eng::Color::white();
+         }},
         {"background",
          [&] {
              camera->backgroundColor = {0.2f, 0.1f, 0.3f, 1};
@@ -290,7 +295,7 @@ TEST_F(RenderFixture, AFrameDrawnOnlyWhenChangedEqualsAFullRedraw) {
             0);
     }
     EXPECT_EQ(skipped, 4u);
-    EXPECT_GE(renderer.framesPartial(), 4u) << "moves, edits, tints and visibility redraw only their part";
+    EXPECT_GE(renderer.framesPartial(), 5u) << "moves, edits, tints and visibility redraw only their part";
 }
 
 }  // namespace
