@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -36,53 +35,40 @@ void build(eng::World& world, int count) {
     world.step(1.0f / 60.0f);  // every component started, every routine running
 }
 
-void BM_WorldDestructor(benchmark::State& state) {
+/// Times `teardown` of a freshly built world of state.range(0) objects; whatever it leaves is
+/// freed outside the timing.
+template <class Teardown>
+void measure(benchmark::State& state, Teardown teardown) {
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<eng::World>();
         build(*world, count);
         state.ResumeTiming();
+        teardown(world);
+        state.PauseTiming();
         world.reset();
+        state.ResumeTiming();
     }
     state.SetComplexityN(count);
+}
+
+void BM_WorldDestructor(benchmark::State& state) {
+    measure(state, [](std::unique_ptr<eng::World>& world) { world.reset(); });
 }
 BENCHMARK(BM_WorldDestructor)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_SceneSwitch(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto world = std::make_unique<eng::World>();
-        build(*world, count);
-        state.ResumeTiming();
-        world->switchScene(std::make_unique<eng::Scene>("Next", 1));
-        state.PauseTiming();
-        world.reset();
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(count);
+    measure(state,
+            [](std::unique_ptr<eng::World>& world) { world->switchScene(std::make_unique<eng::Scene>("Next", 1)); });
 }
 BENCHMARK(BM_SceneSwitch)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_DestroyEveryRoot(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto world = std::make_unique<eng::World>();
-        build(*world, count);
-        std::vector<eng::GameObject*> roots;
-        world->forEachObject([&](eng::GameObject& o) {
-            if (!o.parentObject()) roots.push_back(&o);
-        });
-        state.ResumeTiming();
-        for (eng::GameObject* root : roots) world->Destroy(root);
+    measure(state, [](std::unique_ptr<eng::World>& world) {
+        for (const auto& root : world->activeScene().roots()) world->Destroy(root.get());
         world->step(1.0f / 60.0f);
-        state.PauseTiming();
-        world.reset();
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(count);
+    });
 }
 BENCHMARK(BM_DestroyEveryRoot)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
 
