@@ -89,6 +89,30 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
+// Building a scene: half the colliders are static scenery, half sit on bodies of their own. Adding a
+// body must not cost a look at every collider already there, so this grows linearly.
+void BM_BuildBodies(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            eng::World world;
+            world.addSystem<eng::PhysicsSystem>();
+            state.ResumeTiming();
+            for (int i = 0; i < count; ++i) {
+                auto* o = world.CreateObject("Thing");
+                o->transform()->setPosition({static_cast<float>(i % 100), static_cast<float>(i / 100), 0});
+                if (i % 2) o->AddComponent<eng::Rigidbody2D>();
+                o->AddComponent<eng::BoxCollider2D>()->size = {0.5f, 0.5f};
+            }
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_BuildBodies)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
 BENCHMARK_MAIN();

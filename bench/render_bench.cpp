@@ -75,9 +75,13 @@ void BM_OffscreenFrame40Sprites(benchmark::State& state) {
     }
     world.step(1.0f / 60.0f);
     renderer.render(world);  // textures uploaded once, outside the timing
-    for (auto _ : state) renderer.render(world);
+    for (auto _ : state) {
+        if (state.range(0)) renderer.invalidate();
+        renderer.render(world);
+    }
 }
-BENCHMARK(BM_OffscreenFrame40Sprites)->Unit(benchmark::kMillisecond);
+// 1: drawn in full every frame; 0: nothing changed, so the frame is recorded and not drawn again.
+BENCHMARK(BM_OffscreenFrame40Sprites)->ArgName("redrawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

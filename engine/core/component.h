@@ -85,7 +85,9 @@ private:
     bool live_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
     int routineCount_ = 0;
+    std::int32_t firstRoutine_ = -1;  // slot of the newest routine it owns
     std::int32_t updateSlot_ = -1;
+    std::int32_t startSlot_ = -1;  // where it was last queued for Start
 };
 
 }  // namespace eng

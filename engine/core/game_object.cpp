@@ -35,6 +35,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    ++world_->hierarchyVersion_;
     if (activeInHierarchy_) {
         c->awoken_ = true;
         c->Awake();

@@ -59,22 +59,61 @@ void WaitUntil::await_suspend(Routine::Handle h) {
 }
 
 RoutineScheduler::RoutineScheduler() {
-    entries_.reserve(256);
-    incoming_.reserve(64);
+    slots_.reserve(256);
+    order_.reserve(256);
 }
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
 void RoutineScheduler::destroyChain(Routine::Handle root) {
     // The deepest child is owned by its parent's frame only through our bookkeeping; free leaf first.
-    std::vector<Routine::Handle> chain;
-    for (auto h = root; h; h = h.promise().child) chain.push_back(h);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
+    Routine::Handle h = root;
+    while (h && h.promise().child) h = h.promise().child;
+    while (h) {
+        Routine::Handle parent = h.promise().parent;
+        h.destroy();
+        h = parent;
+    }
+}
+
+std::uint32_t RoutineScheduler::reserveSlot() {
+    if (!freeSlots_.empty()) {
+        std::uint32_t slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        return slot;
+    }
+    slots_.emplace_back();
+    return static_cast<std::uint32_t>(slots_.size() - 1);
+}
+
+void RoutineScheduler::link(std::uint32_t slot, Component* owner) {
+    Entry& e = slots_[slot];
+    e.owner = owner;
+    e.prevOwned = kNone;
+    e.nextOwned = owner->firstRoutine_;
+    if (e.nextOwned != kNone) slots_[static_cast<std::size_t>(e.nextOwned)].prevOwned = static_cast<std::int32_t>(slot);
+    owner->firstRoutine_ = static_cast<std::int32_t>(slot);
+    ++owner->routineCount_;
+}
+
+void RoutineScheduler::unlink(std::uint32_t slot) {
+    Entry& e = slots_[slot];
+    if (!e.owner) return;
+    if (e.prevOwned != kNone)
+        slots_[static_cast<std::size_t>(e.prevOwned)].nextOwned = e.nextOwned;
+    else
+        e.owner->firstRoutine_ = e.nextOwned;
+    if (e.nextOwned != kNone) slots_[static_cast<std::size_t>(e.nextOwned)].prevOwned = e.prevOwned;
+    --e.owner->routineCount_;
+    e.owner = nullptr;
+    e.prevOwned = e.nextOwned = kNone;
 }
 
 RoutineId RoutineScheduler::start(Component* owner, Routine routine) {
     if (!routine.valid()) return 0;
     Routine::Handle h = routine.release();
-    RoutineId id = nextId_++;
+    const std::uint32_t slot = reserveSlot();
+    const RoutineId id = (static_cast<RoutineId>(nextSerial_++) << 32) | slot;
+    slots_[slot] = Entry{id, nullptr, {}};
     RoutineId outer = running_;
     bool outerStopped = runningStopped_;
     running_ = id;
@@ -85,40 +124,41 @@ RoutineId RoutineScheduler::start(Component* owner, Routine routine) {
     runningStopped_ = outerStopped;
     if (stopped || (h.done() && !h.promise().child) || (owner && !owner->isActiveAndEnabled())) {
         destroyChain(h);
+        slots_[slot].id = 0;
+        freeSlots_.push_back(slot);
         return 0;
     }
-    if (owner) ++owner->routineCount_;
-    (ticking_ ? incoming_ : entries_).push_back({id, owner, h});
+    slots_[slot].root = h;
+    if (owner) link(slot, owner);
+    order_.push_back(slot);
     return id;
 }
 
-void RoutineScheduler::kill(Entry& e) {
+void RoutineScheduler::kill(std::uint32_t slot) {
+    Entry& e = slots_[slot];
+    unlink(slot);
     if (!e.root) return;
-    if (e.owner) --e.owner->routineCount_;
-    e.owner = nullptr;
     if (e.id == running_) {
         // Never destroy a frame that is executing; advance() frees it once it suspends.
         runningStopped_ = true;
         return;
     }
-    destroyChain(e.root);
+    // Freeing the frames may run code that starts routines and moves the slots: take the root first.
+    Routine::Handle root = e.root;
     e.root = {};
+    destroyChain(root);
 }
 
 void RoutineScheduler::stop(RoutineId id) {
     if (id == 0) return;
     if (id == running_) runningStopped_ = true;
-    for (auto* list : {&entries_, &incoming_})
-        for (auto& e : *list)
-            if (e.id == id) kill(e);
+    const std::uint64_t slot = id & 0xffffffffu;
+    if (slot < slots_.size() && slots_[slot].id == id) kill(static_cast<std::uint32_t>(slot));
 }
 
 void RoutineScheduler::stopAll(Component* owner) {
-    if (!owner || owner->routineCount_ == 0) return;
-    for (auto* list : {&entries_, &incoming_})
-        for (auto& e : *list)
-            if (e.owner == owner) kill(e);
-    owner->routineCount_ = 0;
+    if (!owner) return;
+    while (owner->firstRoutine_ != kNone) kill(static_cast<std::uint32_t>(owner->firstRoutine_));
 }
 
 bool RoutineScheduler::advance(Routine::Handle root, double gameTime, double realTime, std::uint64_t frame) {
@@ -164,45 +204,52 @@ bool RoutineScheduler::advance(Routine::Handle root, double gameTime, double rea
 }
 
 void RoutineScheduler::tick(double gameTime, double realTime, std::uint64_t frame) {
-    ticking_ = true;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].root) continue;
-        running_ = entries_[i].id;
+    // Routines started by this tick wait for the next one.
+    const std::size_t count = order_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t slot = order_[i];
+        if (!slots_[slot].root) continue;
+        running_ = slots_[slot].id;
         runningStopped_ = false;
-        bool alive = advance(entries_[i].root, gameTime, realTime, frame);
+        bool alive = advance(slots_[slot].root, gameTime, realTime, frame);
         running_ = 0;
-        Entry& e = entries_[i];
         if (!alive) {
-            if (e.owner) --e.owner->routineCount_;
-            destroyChain(e.root);
-            e.root = {};
-            e.owner = nullptr;
+            unlink(slot);
+            Routine::Handle root = slots_[slot].root;
+            slots_[slot].root = {};
+            destroyChain(root);
         }
     }
     runningStopped_ = false;
-    ticking_ = false;
-    std::erase_if(entries_, [](const Entry& e) { return !e.root; });
-    for (auto& e : incoming_)
-        if (e.root) entries_.push_back(e);
-    incoming_.clear();
+    std::size_t kept = 0;
+    for (std::uint32_t slot : order_) {
+        if (slots_[slot].root) {
+            order_[kept++] = slot;
+        } else {
+            slots_[slot].id = 0;
+            freeSlots_.push_back(slot);
+        }
+    }
+    order_.resize(kept);
 }
 
 std::size_t RoutineScheduler::liveCount() const {
     std::size_t n = 0;
-    for (auto& e : entries_) n += e.root ? 1 : 0;
-    for (auto& e : incoming_) n += e.root ? 1 : 0;
+    for (std::uint32_t slot : order_) n += slots_[slot].root ? 1 : 0;
     return n;
 }
 
 void RoutineScheduler::clear() {
-    for (auto* list : {&entries_, &incoming_}) {
-        for (auto& e : *list)
-            if (e.root) {
-                if (e.owner) --e.owner->routineCount_;
-                destroyChain(e.root);
-            }
-        list->clear();
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        const std::uint32_t slot = order_[i];
+        unlink(slot);
+        Routine::Handle root = slots_[slot].root;
+        slots_[slot].root = {};
+        if (root) destroyChain(root);
     }
+    slots_.clear();
+    freeSlots_.clear();
+    order_.clear();
 }
 
 }  // namespace eng

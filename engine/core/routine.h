@@ -89,9 +89,12 @@ inline WaitFrames nextFrame() { return {1}; }
 inline WaitFrames frames(int n) { return {n}; }
 inline WaitUntil until(std::function<bool()> condition) { return {std::move(condition)}; }
 
-using RoutineId = std::uint32_t;
+/// Names one started routine; 0 is none. Holds the routine's slot, so stopping one costs nothing
+/// however many run, and a serial, so a stale id never stops a later routine in the same slot.
+using RoutineId = std::uint64_t;
 
-/// Runs every live routine of a world once per frame.
+/// Runs every live routine of a world once per frame, in the order they were kept. Each owner's
+/// routines are linked through their slots, so stopping them costs only their own number.
 class RoutineScheduler {
 public:
     RoutineScheduler();
@@ -108,20 +111,26 @@ public:
     void clear();
 
 private:
+    static constexpr std::int32_t kNone = -1;
     struct Entry {
-        RoutineId id;
-        Component* owner;
+        RoutineId id = 0;
+        Component* owner = nullptr;
         Routine::Handle root;
+        std::int32_t prevOwned = kNone;  // the owner's other routines
+        std::int32_t nextOwned = kNone;
     };
+    std::uint32_t reserveSlot();
+    void link(std::uint32_t slot, Component* owner);
+    void unlink(std::uint32_t slot);
     bool advance(Routine::Handle root, double gameTime, double realTime, std::uint64_t frame);
-    void kill(Entry& e);
+    void kill(std::uint32_t slot);
     static void destroyChain(Routine::Handle root);
-    std::vector<Entry> entries_;
-    std::vector<Entry> incoming_;  // started while ticking
-    RoutineId nextId_ = 1;
+    std::vector<Entry> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::uint32_t> order_;  // slots in tick order; freed ones leave at the end of a tick
+    std::uint32_t nextSerial_ = 1;
     RoutineId running_ = 0;        // routine whose code is executing right now
     bool runningStopped_ = false;  // it was stopped from inside its own code
-    bool ticking_ = false;
 };
 
 }  // namespace eng

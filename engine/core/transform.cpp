@@ -146,6 +146,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         scene->roots_.push_back(std::move(owned));
     }
     World::setSceneOfTree(*self, scene);
+    ++w->hierarchyVersion_;
 
     if (worldPositionStays) {
         setPosition(worldPos);

@@ -25,12 +25,8 @@ World::World()
 World::~World() {
     shuttingDown_ = true;
     for (auto& s : systems_) s->shutdown(*this);
-    for (auto* scene : {activeScene_.get(), persistentScene_.get()}) {
-        while (!scene->roots_.empty()) {
-            GameObject& root = *scene->roots_.back();
-            destroyNow(root);
-        }
-    }
+    destroyRoots(*activeScene_);
+    destroyRoots(*persistentScene_);
     routines_.clear();
     systems_.clear();
     currentWorld = previous_;
@@ -151,7 +147,10 @@ void World::enableComponent(Component& c) {
         c.updateSlot_ = static_cast<std::int32_t>(updateList_.size());
         updateList_.push_back(&c);
     }
-    if (!c.started_) startQueue_.push_back(&c);
+    if (!c.started_) {
+        c.startSlot_ = static_cast<std::int32_t>(startQueue_.size());
+        startQueue_.push_back(&c);
+    }
     c.OnEnable();
 }
 
@@ -165,7 +164,9 @@ void World::disableComponent(Component& c) {
     }
     // Even a started component may still be queued (enabled again inside the start batch that
     // started it); it must not stay there in case it is destroyed before the next batch.
-    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+    if (const auto slot = static_cast<std::size_t>(c.startSlot_);
+        c.startSlot_ >= 0 && slot < startQueue_.size() && startQueue_[slot] == &c)
+        startQueue_[slot] = nullptr;
     routines_.stopAll(&c);
     c.OnDisable();
 }
@@ -268,6 +269,7 @@ void World::Destroy(Component* component) {
         return;
     }
     component->destroyPending_ = true;
+    ++hierarchyVersion_;
     componentDestroyQueue_.push_back(component);
 }
 
@@ -276,7 +278,7 @@ void World::notifyDestroyed(GameObject& o) {
     for (auto& s : systems_) s->objectDestroyed(*this, o);
 }
 
-void World::destroyNow(GameObject& o) {
+void World::runDestroy(GameObject& o) {
     o.destroyPending_ = true;
     if (o.activeInHierarchy_) onDeactivated(o);
     // OnDestroy runs children first, then this object's components in order.
@@ -293,20 +295,50 @@ void World::destroyNow(GameObject& o) {
     };
     callDestroy(o);
     notifyDestroyed(o);
-    // Anything queued inside this subtree (by an OnDestroy, say) goes with it.
-    std::function<void(GameObject&)> dropQueued = [&](GameObject& g) {
-        std::replace(destroyQueue_.begin(), destroyQueue_.end(), &g, static_cast<GameObject*>(nullptr));
-        for (auto& c : componentDestroyQueue_)
-            if (c && c->gameObject_ == &g) c = nullptr;
-        for (auto& child : g.children_) dropQueued(*child);
+    o.buried_ = true;
+}
+
+namespace {
+template <class T>
+void sortUnique(std::vector<T>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+}  // namespace
+
+void World::destroyNow(const std::vector<GameObject*>& roots) {
+    for (GameObject* o : roots) runDestroy(*o);
+    auto isBuried = [](const GameObject* g) {
+        for (; g; g = g->parentObject())
+            if (g->buried_) return true;
+        return false;
     };
-    dropQueued(o);
-    auto& owner = siblingsOf(o);
-    if (auto* p = o.transform_->parent_) std::erase(p->children_, o.transform_);
-    auto it = std::find_if(owner.begin(), owner.end(), [&](auto& p) { return p.get() == &o; });
-    if (it != owner.end()) {
-        std::unique_ptr<GameObject> dying = std::move(*it);
-        owner.erase(it);
+    // Anything queued inside these subtrees (by an OnDestroy, say) goes with them.
+    for (auto& g : destroyQueue_)
+        if (g && isBuried(g)) g = nullptr;
+    for (auto& c : componentDestroyQueue_)
+        if (c && isBuried(c->gameObject_)) c = nullptr;
+    // Each list they sit in is swept once, however many of them it holds; nothing is freed before.
+    std::vector<Transform*> parents;
+    std::vector<std::vector<std::unique_ptr<GameObject>>*> owners;
+    for (GameObject* o : roots) {
+        if (Transform* p = o->transform_->parent_) parents.push_back(p);
+        owners.push_back(&siblingsOf(*o));
+    }
+    sortUnique(parents);
+    sortUnique(owners);
+    for (Transform* p : parents)
+        std::erase_if(p->children_, [](const Transform* t) { return t->gameObject()->buried_; });
+    for (auto* owner : owners) std::erase_if(*owner, [](const std::unique_ptr<GameObject>& g) { return g->buried_; });
+}
+
+void World::destroyRoots(Scene& scene) {
+    while (!scene.roots_.empty()) {
+        std::vector<GameObject*> roots;
+        roots.reserve(scene.roots_.size());
+        for (auto it = scene.roots_.rbegin(); it != scene.roots_.rend(); ++it) roots.push_back(it->get());
+        destroyNow(roots);
     }
 }
 
@@ -325,17 +357,16 @@ void World::processDestroys() {
         list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
     }
     while (!destroyQueue_.empty()) {
-        // A queued object may sit inside another queued subtree: only the outermost is destroyed,
-        // and destroyNow() clears the queue entries of everything it frees.
-        for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
-            GameObject* o = destroyQueue_[i];
-            if (!o) continue;
-            bool nested = false;
-            for (GameObject* other : destroyQueue_)
-                if (other && other != o && o->transform_->IsChildOf(other->transform_)) nested = true;
-            if (!nested) destroyNow(*o);
-        }
-        std::erase(destroyQueue_, nullptr);
+        // A queued object may sit inside another queued subtree: only the outermost is destroyed.
+        // Destroy marks a whole subtree, so an object is nested when any object above it is marked.
+        destroyBatch_.clear();
+        destroyBatch_.swap(destroyQueue_);
+        std::erase_if(destroyBatch_, [](GameObject* o) {
+            for (GameObject* p = o ? o->parentObject() : nullptr; p; p = p->parentObject())
+                if (p->destroyPending_) return true;
+            return !o;
+        });
+        destroyNow(destroyBatch_);
     }
 }
 
@@ -348,7 +379,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::switchScene(std::unique_ptr<Scene> staged) {
-    while (!activeScene_->roots_.empty()) destroyNow(*activeScene_->roots_.back());
+    destroyRoots(*activeScene_);
     activeScene_ = std::move(staged);
     // A root that marks itself to survive leaves the list while it wakes: walk a copy.
     std::vector<GameObject*> roots;

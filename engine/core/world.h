@@ -102,6 +102,9 @@ public:
     const std::vector<std::unique_ptr<System>>& systems() const { return systems_; }
 
     std::size_t updateListSize() const { return updateList_.size(); }
+    /// Grows whenever an object changes parent or gains or loses a component: what a component
+    /// derived from the objects above it (a button's canvas groups) is stale when this moved on.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
 private:
     friend class GameObject;
@@ -115,8 +118,12 @@ private:
     void disableComponent(Component& c);
     void markDestroy(GameObject& object);
     void processDestroys();
-    void destroyNow(GameObject& object);
+    /// Destroys disjoint subtrees: every OnDestroy first, then they leave their lists and are freed.
+    void destroyNow(const std::vector<GameObject*>& roots);
+    void runDestroy(GameObject& object);
     void notifyDestroyed(GameObject& object);
+    /// Destroys every root of `scene`, last first, including roots their OnDestroy makes.
+    void destroyRoots(Scene& scene);
     void runStarts();
     void compactUpdateList();
     bool isLive(const Scene* scene) const;
@@ -136,10 +143,12 @@ private:
     std::vector<Component*> startQueue_;
     std::vector<Component*> startBatch_;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<GameObject*> destroyBatch_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;
     float physicsAccumulator_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     World* previous_ = nullptr;
     bool shuttingDown_ = false;
 };

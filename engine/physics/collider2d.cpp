@@ -49,6 +49,7 @@ void Collider2D::attach(b2World& world, Rigidbody2D* rb) {
     detach(world);
     attached_ = rb;
     if (rb) {
+        ++rb->attachedColliders_;
         body_ = rb->body_;
     } else {
         Vec3 p = transform()->position();
@@ -74,6 +75,7 @@ void Collider2D::detach(b2World& world) {
     } else {
         for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
         markMassDirty();
+        --attached_->attachedColliders_;
     }
     fixtures_.clear();
     body_ = nullptr;

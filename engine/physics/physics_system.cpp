@@ -131,11 +131,29 @@ void PhysicsSystem::forget(Collider2D& c) {
     known_.erase(c.id_);
 }
 
+void PhysicsSystem::collidersBelow(const Rigidbody2D& rb, std::vector<Collider2D*>& out) const {
+    // Only colliders on the body's object or below it can move to or from it; id order keeps the
+    // fixtures in the order a look over every collider would give.
+    out.clear();
+    std::vector<const GameObject*> pending{rb.gameObject()};
+    while (!pending.empty()) {
+        const GameObject* o = pending.back();
+        pending.pop_back();
+        for (const auto& c : o->components())
+            if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && collider->body_)
+                out.push_back(collider);
+        for (const Transform* child : o->transform()->children()) pending.push_back(child->gameObject());
+    }
+    std::sort(out.begin(), out.end(), byId);
+}
+
 void PhysicsSystem::addBody(Rigidbody2D& rb) {
     if (rb.body_) return;
     rb.createBody(*world_);
     bodies_.push_back(&rb);
-    for (Collider2D* c : live_)
+    std::vector<Collider2D*> below;
+    collidersBelow(rb, below);
+    for (Collider2D* c : below)
         if (Rigidbody2D* target = bodyFor(*c); target != c->attached_) c->attach(*world_, target);
     rb.applySettings();
 }
@@ -143,8 +161,16 @@ void PhysicsSystem::addBody(Rigidbody2D& rb) {
 void PhysicsSystem::removeBody(Rigidbody2D& rb) {
     if (!rb.body_) return;
     std::erase(bodies_, &rb);
-    for (Collider2D* c : live_)
-        if (c->attached_ == &rb) c->attach(*world_, bodyFor(*c, &rb));
+    std::vector<Collider2D*> below;
+    collidersBelow(rb, below);
+    std::erase_if(below, [&](const Collider2D* c) { return c->attached_ != &rb; });
+    // A collider moved out from under its body since it attached is found only by a full look.
+    if (static_cast<int>(below.size()) != rb.attachedColliders_) {
+        below.clear();
+        for (Collider2D* c : live_)
+            if (c->attached_ == &rb) below.push_back(c);
+    }
+    for (Collider2D* c : below) c->attach(*world_, bodyFor(*c, &rb));
     rb.destroyBody(*world_);
 }
 

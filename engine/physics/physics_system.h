@@ -68,6 +68,8 @@ private:
     bool leave(Collider2D& collider, std::vector<ContactEvent>& triggerExits,
                std::vector<ContactEvent>& collisionExits);
     Rigidbody2D* bodyFor(const Collider2D& collider, const Rigidbody2D* excluded = nullptr) const;
+    /// The colliders in the simulation on the body's object and its descendants, by id.
+    void collidersBelow(const Rigidbody2D& rb, std::vector<Collider2D*>& out) const;
     void findTriggerPairs(std::vector<ContactKey>& out) const;
     void findCollisionPairs(std::vector<ContactKey>& out) const;
     void dispatch(const std::vector<ContactEvent>& events, ContactTracker& tracker, const Handlers& handlers);

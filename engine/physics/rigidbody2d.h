@@ -78,6 +78,7 @@ private:
     };
     std::optional<Applied> applied_;  // empty: nothing applied to a fresh body yet
     bool massDirty_ = true;
+    int attachedColliders_ = 0;  // colliders whose fixtures sit on this body
     Vec2 syncedPosition_;
     float syncedAngle_ = 0;
     // Kept while the body is out of the simulation, applied when it returns.

@@ -22,6 +22,13 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void beginFrame(Color clear) = 0;
+    /// Starts a frame that redraws only `area` (reference pixels) over the last one: the area is
+    /// cleared and every later draw is clipped to it. Backends that cannot keep their last frame
+    /// redraw everything.
+    virtual void beginPartialFrame(Color clear, Rect area) {
+        (void)area;
+        beginFrame(clear);
+    }
     /// `image` null draws untextured (vertex colour only).
     virtual void drawTriangles(const std::shared_ptr<Image>& image, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, BlendMode blend = BlendMode::Alpha) = 0;
@@ -30,6 +37,13 @@ public:
     virtual void endFrame() = 0;
     /// The last finished frame at reference size (1080x1920) or the backend's own size.
     virtual bool readFrame(Image& out) = 0;
+    /// Whether the target still shows its last frame as drawn (same size, nothing drawn over it), so
+    /// an identical frame need not be drawn again.
+    virtual bool holdsLastFrame() const { return false; }
+    /// Whether beginPartialFrame can draw over the last frame (a presented GPU back buffer is gone).
+    virtual bool canRedrawPart() const { return false; }
+    /// Whether readFrame can still read the last frame (a window's presented frame cannot be).
+    virtual bool frameReadable() const { return true; }
 };
 
 }  // namespace eng

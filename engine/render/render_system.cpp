@@ -8,6 +8,10 @@
 #include "engine/render/renderer.h"
 
 namespace eng {
+namespace {
+// Past this share of the screen a partial redraw saves too little to be worth its clipping.
+constexpr float kPartialAreaLimit = 0.6f;
+}  // namespace
 
 RenderSystem::RenderSystem(World& world) : world_(world) {}
 RenderSystem::~RenderSystem() = default;
@@ -19,11 +23,38 @@ RenderBackend& RenderSystem::backend() {
 
 std::unique_ptr<RenderBackend> RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {
     std::swap(backend_, backend);
+    shownValid_ = false;
     return backend;
 }
 
 void RenderSystem::render(World& world) {
     RenderBackend& target = backend();
+    DrawList& next = lists_[1 - shown_];
+    record(world, next);
+    if (shownValid_ && target.holdsLastFrame() && next.sameAs(lists_[shown_])) {
+        next.releasePictures();
+        lastDrawn_ = false;
+        ++framesSkipped_;
+        return;
+    }
+    // Only parts changed (a pulsing button, a moving tool): redraw those parts over the last frame.
+    bool partial = shownValid_ && target.canRedrawPart() && next.changedAreas(lists_[shown_], areas_);
+    float covered = 0;
+    for (const Rect& r : areas_) covered += r.w * r.h;
+    partial = partial && covered < kPartialAreaLimit * kReferenceWidth * kReferenceHeight;
+    if (partial)
+        for (const Rect& r : areas_) next.replayPart(target, r);
+    else
+        next.replay(target);
+    next.releasePictures();
+    framesPartial_ += partial;
+    shown_ = 1 - shown_;
+    shownValid_ = true;
+    lastDrawn_ = true;
+    ++framesDrawn_;
+}
+
+void RenderSystem::record(World& world, RenderBackend& target) {
     Camera* camera = Camera::main();
     target.beginFrame(camera ? camera->backgroundColor : Color::black());
     auto* list = world.system<RenderList>();
@@ -45,6 +76,7 @@ void RenderSystem::render(World& world) {
 }
 
 bool RenderSystem::captureFrame(Image& out) {
+    if (!backend().frameReadable()) invalidate();  // a presented window frame is drawn once more
     render(world_);
     Image frame;
     if (!backend().readFrame(frame)) return false;

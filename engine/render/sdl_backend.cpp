@@ -76,6 +76,8 @@ void SdlBackend::beginFrame(Color clear) {
     if (!renderer_) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    drawnWidth_ = w;
+    drawnHeight_ = h;
     box_ = Letterbox::fit(w, h);
     SDL_Rect content = wholePixels(box_.content);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -86,6 +88,31 @@ void SdlBackend::beginFrame(Color clear) {
     setDrawColor(renderer_, clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &content);
+    area_.reset();
+    setClip(std::nullopt);
+}
+
+void SdlBackend::beginPartialFrame(Color clear, Rect area) {
+    if (!renderer_ || !canRedrawPart()) {
+        beginFrame(clear);
+        return;
+    }
+    // Whole target pixels that cover the area, inside the picture.
+    const Rect& c = box_.content;
+    Vec2 a = box_.toTarget({area.x, area.y}), b = box_.toTarget({area.x + area.w, area.y + area.h});
+    const float x0 = std::max(c.x, std::floor(std::min(a.x, b.x))), y0 = std::max(c.y, std::floor(std::min(a.y, b.y)));
+    const float x1 = std::min(c.x + c.w, std::ceil(std::max(a.x, b.x)));
+    const float y1 = std::min(c.y + c.h, std::ceil(std::max(a.y, b.y)));
+    area_.reset();
+    if (x1 <= x0 || y1 <= y0) {
+        area_ = SDL_Rect{0, 0, 0, 0};
+    } else {
+        area_ = wholePixels({x0, y0, x1 - x0, y1 - y0});
+        SDL_RenderSetClipRect(renderer_, &*area_);
+        setDrawColor(renderer_, clear);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &*area_);
+    }
     setClip(std::nullopt);
 }
 
@@ -119,6 +146,13 @@ void SdlBackend::drawTriangles(const std::shared_ptr<Image>& image, const Vertex
         Log::error(cat("drawing ", vertexCount, " vertices failed: ", SDL_GetError()));
 }
 
+bool SdlBackend::holdsLastFrame() const {
+    if (!renderer_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w == drawnWidth_ && h == drawnHeight_;
+}
+
 void SdlBackend::keepTurnedQuadsOffTheCopyPath(const int* indices, int count) {
     auto at = [&](int k) -> SDL_Vertex& { return scratch_[static_cast<std::size_t>(indices ? indices[k] : k)]; };
     for (int k = 0; k + 2 < count; k += 3) {
@@ -143,9 +177,10 @@ void SdlBackend::setClip(std::optional<Rect> clip) {
         float y1 = std::min(c.y + c.h, std::round(std::max(a.y, b.y)));
         r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
-    // Some renderers treat an empty clip rectangle as no clip at all, so nothing is drawn instead.
-    clipEmpty_ = r.w <= 0 || r.h <= 0;
     SDL_Rect sdl = wholePixels(r);
+    if (area_ && !SDL_IntersectRect(&sdl, &*area_, &sdl)) sdl = {0, 0, 0, 0};
+    // Some renderers treat an empty clip rectangle as no clip at all, so nothing is drawn instead.
+    clipEmpty_ = sdl.w <= 0 || sdl.h <= 0;
     SDL_RenderSetClipRect(renderer_, clipEmpty_ ? nullptr : &sdl);
 }
 

@@ -23,12 +23,16 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     void beginFrame(Color clear) override;
+    void beginPartialFrame(Color clear, Rect area) override;
     void drawTriangles(const std::shared_ptr<Image>& image, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend = BlendMode::Alpha) override;
     void setClip(std::optional<Rect> clip) override;
     void endFrame() override;
     /// The picture area of the frame drawn last, at the target's own resolution.
     bool readFrame(Image& out) override;
+    /// True while the target keeps the size it had at the last beginFrame.
+    bool holdsLastFrame() const override;
+    bool canRedrawPart() const override { return holdsLastFrame(); }
 
     bool ready() const { return renderer_ != nullptr; }
     /// Where the picture sits on the target, as of the last beginFrame.
@@ -38,6 +42,7 @@ public:
 protected:
     SdlBackend() = default;
     SDL_Renderer* sdlRenderer() const { return renderer_; }
+    bool software() const { return software_; }
     /// Takes ownership of the renderer the subclass made.
     void attach(SDL_Renderer* renderer);
     /// Destroys textures and renderer; subclasses call it before freeing what the renderer draws on.
@@ -51,9 +56,11 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::shared_ptr<Image> white_ = std::make_shared<Image>(1, 1, 0xffffffffu);
     Letterbox box_;
+    int drawnWidth_ = -1, drawnHeight_ = -1;  // output size at the last beginFrame
     std::vector<SDL_Vertex> scratch_;
     bool clipEmpty_ = false;
-    bool software_ = false;  // SDL's software renderer: vertices go onto whole pixels (see drawTriangles)
+    std::optional<SDL_Rect> area_;  // target pixels a partial frame redraws
+    bool software_ = false;         // SDL's software renderer: vertices go onto whole pixels (see drawTriangles)
 };
 
 }  // namespace eng

@@ -29,8 +29,9 @@ void explainNoDisplay(const std::string& why) {
 /// The application's pause and focus as the window reports them, each passed on once per change.
 class WindowLoop {
 public:
-    WindowLoop(World& world, WindowBackend& window, PointerDevice& pointer, const std::function<void(float)>& frame)
-        : world_(world), window_(window), input_(pointer), frame_(frame) {}
+    WindowLoop(World& world, RenderSystem& renderer, WindowBackend& window, PointerDevice& pointer,
+               const std::function<void(float)>& frame)
+        : world_(world), renderer_(renderer), window_(window), input_(pointer), frame_(frame) {}
 
     int run() {
         Uint64 last = SDL_GetPerformanceCounter();
@@ -48,11 +49,16 @@ public:
             }
             int steps = pacer_.advance(elapsed);
             for (int i = 0; i < steps; ++i) frame_(static_cast<float>(pacer_.step()));
+            // A frame in which nothing changed is neither drawn nor presented: the window keeps it.
+            bool presented = false;
             if (steps > 0) {
                 world_.render();
-                window_.present();
+                if (renderer_.lastFrameDrawn()) {
+                    window_.present();
+                    presented = true;
+                }
             }
-            if (steps == 0 || !window_.vsync()) {
+            if (!presented || !window_.vsync()) {
                 auto ms = static_cast<Uint32>(std::max(0.0, pacer_.untilNextStep()) * 1000.0);
                 if (ms > 0) SDL_Delay(ms);
             }
@@ -88,6 +94,9 @@ private:
 
     void windowEvent(const SDL_WindowEvent& e) {
         switch (e.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+                window_.exposed();
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 setFocused(true);
                 break;
@@ -123,6 +132,7 @@ private:
     }
 
     World& world_;
+    RenderSystem& renderer_;
     WindowBackend& window_;
     WindowInput input_;
     const std::function<void(float)>& frame_;
@@ -160,7 +170,7 @@ int runWindowed(World& world, const EngineOptions& options, const std::function<
     }
     WindowBackend& target = *window;
     auto offscreen = renderer->setBackend(std::move(window));
-    int code = WindowLoop(world, target, *pointer, frame).run();
+    int code = WindowLoop(world, *renderer, target, *pointer, frame).run();
     renderer->setBackend(std::move(offscreen));  // closes the window
     return code;
 }

@@ -7,6 +7,10 @@ namespace eng {
 std::unique_ptr<WindowBackend> WindowBackend::open(const std::string& title, int width, int height,
                                                    std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws into the window's surface; let SDL show that surface directly
+    // rather than through an OpenGL texture (on a machine without a GPU, a second software
+    // rasteriser running on every core).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -41,7 +45,14 @@ WindowBackend::~WindowBackend() {
 
 void WindowBackend::beginFrame(Color clear) {
     presented_ = false;
+    exposed_ = false;
     SdlBackend::beginFrame(clear);
+}
+
+void WindowBackend::beginPartialFrame(Color clear, Rect area) {
+    SdlBackend::beginPartialFrame(clear, area);
+    presented_ = false;
+    exposed_ = false;
 }
 
 bool WindowBackend::readFrame(Image& out) {

@@ -18,8 +18,16 @@ public:
     /// Whether present() waits for the display's refresh (otherwise the loop paces itself).
     bool vsync() const { return vsync_; }
     void beginFrame(Color clear) override;
+    void beginPartialFrame(Color clear, Rect area) override;
+    /// Only the software renderer keeps what it presented (in the window surface).
+    bool canRedrawPart() const override { return software() && holdsLastFrame(); }
     /// Valid until present(): what a presented back buffer holds is undefined.
     bool readFrame(Image& out) override;
+    bool frameReadable() const override { return !presented_; }
+    /// A presented frame stays on screen until the window is exposed or resized.
+    bool holdsLastFrame() const override { return !exposed_ && SdlBackend::holdsLastFrame(); }
+    /// The window system lost what the window showed: the next frame is drawn in full.
+    void exposed() { exposed_ = true; }
     void present();
 
 private:
@@ -27,6 +35,7 @@ private:
     SDL_Window* window_;
     bool vsync_ = false;
     bool presented_ = false;
+    bool exposed_ = false;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 
 namespace eng::ui {
@@ -15,13 +16,23 @@ void Button::Start() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-bool Button::IsInteractable() const {
-    if (!interactable) return false;
+const std::vector<const CanvasGroup*>& Button::groupsAbove() const {
+    const std::uint64_t version = gameObject()->world()->hierarchyVersion();
+    if (groupsKnown_ && groupsVersion_ == version) return groups_;
+    groups_.clear();
     for (const GameObject* o = gameObject(); o; o = o->parentObject()) {
-        if (auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable)
-            return false;
+        if (auto* group = o->GetComponent<CanvasGroup>()) groups_.push_back(group);
         if (o->GetComponent<Canvas>()) break;
     }
+    groupsVersion_ = version;
+    groupsKnown_ = true;
+    return groups_;
+}
+
+bool Button::IsInteractable() const {
+    if (!interactable) return false;
+    for (const CanvasGroup* group : groupsAbove())
+        if (group->enabled() && !group->interactable) return false;
     return true;
 }
 

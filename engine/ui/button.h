@@ -4,12 +4,17 @@
 // int/float/bool/string argument) and then the listeners added in code. While held, the target
 // graphic takes the pressed tint and the button shrinks a little; a disabled button shows the
 // disabled tint.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/data/action_event.h"
 #include "engine/data/fields.h"
 #include "engine/ui/graphic.h"
 
 namespace eng::ui {
+
+class CanvasGroup;
 
 class Button : public Component {
 public:
@@ -46,6 +51,13 @@ public:
     void click() { onClick.Invoke(); }
 
 private:
+    /// The canvas groups between the button and its canvas, looked up again only when the
+    /// hierarchy changed: asked every frame, a walk up with component lookups would dominate.
+    const std::vector<const CanvasGroup*>& groupsAbove() const;
+
+    mutable std::vector<const CanvasGroup*> groups_;
+    mutable std::uint64_t groupsVersion_ = 0;
+    mutable bool groupsKnown_ = false;
     bool pressed_ = false;
     float visualScale_ = 1;
 };

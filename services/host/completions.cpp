@@ -16,6 +16,10 @@ bool JobQueue::popDue(double now, std::function<void()>& run) {
     return true;
 }
 
+bool JobQueue::anyDue(double now) const {
+    return std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.due <= now; });
+}
+
 void MainLoopCompletions::after(double delay, std::function<void()> job) {
     std::lock_guard lock(mutex_);
     if (!stopped_) queue_.push(now_ + std::max(0.0, delay), std::move(job));
@@ -43,21 +47,33 @@ WorkerCompletions::WorkerCompletions() : worker_([this] { run(); }) {}
 
 WorkerCompletions::~WorkerCompletions() { stop(); }
 
-void WorkerCompletions::after(double delay, std::function<void()> job) {
-    {
-        std::lock_guard lock(mutex_);
-        if (stopped_) return;
-        queue_.push(now_ + std::max(0.0, delay), std::move(job));
-    }
+// The worker sleeps until a job falls due: waking it for anything else costs a kernel round trip a
+// frame for nothing.
+void WorkerCompletions::signal() {
+    ++signals_;
     wake_.notify_one();
 }
 
+void WorkerCompletions::after(double delay, std::function<void()> job) {
+    bool due = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopped_) return;
+        const double at = now_ + std::max(0.0, delay);
+        queue_.push(at, std::move(job));
+        due = at <= now_;
+    }
+    if (due) signal();
+}
+
 void WorkerCompletions::frame(double unscaledNow) {
+    bool due = false;
     {
         std::lock_guard lock(mutex_);
         now_ = unscaledNow;
+        due = !stopped_ && queue_.anyDue(now_);
     }
-    wake_.notify_one();
+    if (due) signal();
 }
 
 void WorkerCompletions::stop() {
@@ -66,7 +82,7 @@ void WorkerCompletions::stop() {
         stopped_ = true;
         queue_.clear();
     }
-    wake_.notify_one();
+    signal();
     if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) worker_.join();
 }
 

@@ -2,6 +2,7 @@
 // How the simulated services deliver what the real ones deliver later: after a latency of the app's
 // unscaled time, on a worker thread as the real libraries do, or on the main loop (single-threaded
 // builds). The services layer advances it once a frame.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,7 @@ public:
     void push(double due, std::function<void()> run);
     /// Takes the earliest job due by `now`, if any.
     bool popDue(double now, std::function<void()>& run);
+    bool anyDue(double now) const;
     void clear() { jobs_.clear(); }
 
 private:
@@ -61,14 +63,18 @@ public:
     void after(double delay, std::function<void()> job) override;
     void frame(double unscaledNow) override;
     void stop() override;
+    /// How often the worker was signalled: only when a job fell due (or to stop), never just for a frame.
+    std::uint64_t signals() const { return signals_; }
 
 private:
     void run();
+    void signal();
     std::mutex mutex_;
     std::condition_variable wake_;
     JobQueue queue_;
     double now_ = 0;
     bool stopped_ = false;
+    std::atomic<std::uint64_t> signals_{0};
     std::thread worker_;
 };
 

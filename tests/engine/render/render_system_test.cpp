@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
@@ -221,6 +224,78 @@ TEST_F(RenderFixture, WithoutACameraTheFrameIsBlackButScreenLayersStillDraw) {
     EXPECT_TRUE(near(at(f, kCx, kCy), kBlack));
     EXPECT_TRUE(near(at(f, kCx, 50), kGreen));
     list.removeScreenLayer(&ui);
+}
+
+// A frame that matches the one on screen is not drawn again, and one that differs in a few places is
+// redrawn only there. Whatever changes between frames, the picture must be exactly the one a full
+// redraw gives.
+TEST_F(RenderFixture, AFrameDrawnOnlyWhenChangedEqualsAFullRedraw) {
+    auto* red = square(kRed);
+    auto* green = square(kGreen, {1.5f, 0, 0}, 0, 1);
+    auto painted = solid(kBlue);
+    auto* blue = square(kBlue, {-1.5f, 0, 0});
+    blue->sprite = std::make_shared<eng::Sprite>(painted);
+    struct Step {
+        const char* what;
+        std::function<void()> change;  // null: nothing changes
+    };
+    const std::vector<Step> steps = {
+        {"first frame", nullptr},
+        {"nothing", nullptr},
+        {"a sprite moves",
+         [&] {
+             red->transform()->setPosition({0.25f, 0.5f, 0});
+         }},
+        {"nothing", nullptr},
+        {"pixels edited and touched",
+         [&] {
+             for (int y = 0; y < 50; ++y)
+                 for (int x = 0; x < 50; ++x) std::memcpy(painted->pixel(x, y), "\xff\xff\x00\xff", 4);
+             painted->touch();
+         }},
+        {"a tint",
+         [&] {
+             green->color = {1, 1, 1, 0.5f};
+         }},
+        {"hidden", [&] { red->visible = false; }},
+        {"shown", [&] { red->visible = true; }},
+        {"sorting swaps", [&] { red->sortingOrder = 5; }},
+        {"two things far apart",
+         [&] {
+             red->transform()->setPosition({-3, -6, 0});
+             green->color = eng::Color::white();
+         }},
+        {"background",
+         [&] {
+             camera->backgroundColor = {0.2f, 0.1f, 0.3f, 1};
+         }},
+        {"camera moves",
+         [&] {
+             camera->transform()->setPosition({0.5f, 0, 0});
+         }},
+        {"nothing", nullptr},
+        {"nothing", nullptr},
+    };
+    std::uint64_t skipped = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.change) step.change();
+        tw.step();
+        const std::uint64_t skippedBefore = renderer.framesSkipped();
+        eng::Image incremental = frame();
+        const bool wasSkipped = renderer.framesSkipped() > skippedBefore;
+        EXPECT_EQ(wasSkipped, !step.change && std::string(step.what) != "first frame");
+        skipped += wasSkipped;
+        renderer.invalidate();
+        eng::Image full = frame();
+        ASSERT_EQ(incremental.width(), full.width());
+        ASSERT_EQ(incremental.height(), full.height());
+        EXPECT_EQ(
+            std::memcmp(incremental.data(), full.data(), static_cast<std::size_t>(full.width()) * full.height() * 4),
+            0);
+    }
+    EXPECT_EQ(skipped, 4u);
+    EXPECT_GE(renderer.framesPartial(), 5u) << "moves, edits, tints and visibility redraw only their part";
 }
 
 }  // namespace

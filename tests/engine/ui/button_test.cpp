@@ -177,6 +177,31 @@ TEST_F(ButtonTest, NonInteractableButtonsSwallowPressesWithoutClicking) {
     EXPECT_EQ(probe->heard.size(), 5u);
 }
 
+// What a button knows of the groups above it is kept, so it must follow every change of them.
+TEST_F(ButtonTest, InteractabilityFollowsGroupsAndParentsAsTheyChange) {
+    auto* canvas = tw.world().Find("Canvas");
+    auto* panel = tw.create("LockedPanel", canvas->transform());
+    auto* panelGroup = panel->AddComponent<eng::ui::CanvasGroup>();
+    panelGroup->interactable = false;
+    tw.step();
+    EXPECT_TRUE(button->IsInteractable());
+
+    button->transform()->SetParent(panel->transform(), false);
+    EXPECT_FALSE(button->IsInteractable()) << "moved under a locked group";
+    panelGroup->setEnabled(false);
+    EXPECT_TRUE(button->IsInteractable()) << "a disabled group locks nothing";
+    panelGroup->setEnabled(true);
+    eng::Destroy(panelGroup);
+    EXPECT_TRUE(button->IsInteractable()) << "a destroyed group locks nothing, at once";
+    tw.step();
+
+    auto* late = canvas->AddComponent<eng::ui::CanvasGroup>();
+    late->interactable = false;
+    EXPECT_FALSE(button->IsInteractable()) << "a group added above";
+    button->transform()->SetParent(nullptr, false);
+    EXPECT_TRUE(button->IsInteractable()) << "moved out from under it";
+}
+
 TEST_F(ButtonTest, HeldButtonsTakeThePressedTintAndShrink) {
     tw.press(200, 150);
     tw.step(10);

@@ -42,4 +42,23 @@ TEST(CompletionsTest, WorkerDeliversOnItsOwnThreadOnceTheAppTimeHasPassed) {
     c.stop();
 }
 
+TEST(CompletionsTest, WorkerIsSignalledOnlyWhenAJobFallsDue) {
+    services::WorkerCompletions c;
+    std::atomic<int> ran{0};
+    c.after(1.0, [&] { ++ran; });
+    for (int frame = 0; frame < 50; ++frame) c.frame(frame / 60.0);
+    EXPECT_EQ(c.signals(), 0u) << "frames with nothing due leave the worker asleep";
+    c.frame(1.0);
+    for (int i = 0; i < 500 && ran == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(ran, 1);
+    const auto afterJob = c.signals();
+    EXPECT_GE(afterJob, 1u);
+    for (int frame = 0; frame < 50; ++frame) c.frame(1.0 + frame / 60.0);
+    EXPECT_EQ(c.signals(), afterJob) << "an empty queue wakes nobody";
+    c.after(0, [&] { ++ran; });
+    for (int i = 0; i < 500 && ran == 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(ran, 2) << "a job due at once is signalled when posted";
+    c.stop();
+}
+
 }  // namespace
