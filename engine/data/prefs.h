@@ -1,7 +1,9 @@
 #pragma once
 // The player's key-value preference store: ints, floats and strings in one JSON file. Writes are
 // atomic (temporary file, flush, rename): a crash during a save leaves the old or the new file. A
-// file that cannot be read is moved aside, logged, and the store starts empty.
+// file that cannot be read at all is moved aside, logged, and the store starts empty; an entry that
+// cannot be read is logged and dropped, the others are kept, and the original file is copied aside.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -20,8 +22,10 @@ public:
     explicit Prefs(std::filesystem::path file = {});
 
     void SetInt(const std::string& key, int value) { set(key, value); }
-    void SetFloat(const std::string& key, float value) { set(key, value); }
-    void SetString(const std::string& key, const std::string& value) { set(key, value); }
+    /// A value JSON cannot hold (an infinite or NaN float, a text that is not UTF-8) is refused
+    /// with a logged error: the store never writes what it could not read back.
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
     /// A key holding another type reads as the default.
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0.0f) const;
@@ -32,7 +36,7 @@ public:
     /// Writes the store if it changed; false (logged) when the write failed.
     bool Save();
 
-    bool dirty() const { return dirty_; }
+    bool dirty() const { return changes_ != saved_; }
     const std::filesystem::path& file() const { return file_; }
     const std::unordered_map<std::string, Value>& values() const { return values_; }
     /// Every key and value, for state dumps.
@@ -49,9 +53,11 @@ public:
 private:
     void set(const std::string& key, Value v);
     void loadFile();
+    std::string serialise() const;
     std::filesystem::path file_;
     std::unordered_map<std::string, Value> values_;
-    bool dirty_ = false;
+    std::uint64_t changes_ = 0;  // counts every change; the store is dirty until a save reaches it
+    std::uint64_t saved_ = 0;
 };
 
 /// The directory for the player's data: $XDG_DATA_HOME/glowcare or ~/.local/share/glowcare.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/core/log.h"
 
@@ -85,6 +86,73 @@ TEST_F(PrefsTest, ACorruptStoreIsMovedAsideAndTheGameStartsEmpty) {
         EXPECT_EQ(aside, 1) << text;
         p.SetInt("fresh", 1);
         EXPECT_TRUE(p.Save());
+    }
+}
+
+// JSON has no infinity or NaN: a store that took one would write null and be thrown away at the
+// next start with everything in it.
+TEST_F(PrefsTest, ValuesJsonCannotHoldAreRefusedSoTheStoreAlwaysReadsBack) {
+    {
+        eng::Prefs p(file);
+        p.SetInt("Coins", 5);
+        p.SetFloat("volume", 0.5f);
+        eng::LogCapture log;
+        p.SetFloat("volume", std::numeric_limits<float>::infinity());
+        p.SetFloat("gain", std::numeric_limits<float>::quiet_NaN());
+        p.SetString("name", std::string("caf\xe9"));  // Latin-1, not UTF-8
+        EXPECT_TRUE(log.contains(eng::LogLevel::Error, "preference 'volume': refused the non-finite float"));
+        EXPECT_TRUE(log.contains(eng::LogLevel::Error, "preference 'gain': refused the non-finite float"));
+        EXPECT_TRUE(log.contains(eng::LogLevel::Error, "preference 'name': refused a text that is not UTF-8"));
+        ASSERT_TRUE(p.Save());
+    }
+    eng::LogCapture log;
+    eng::Prefs p(file);
+    EXPECT_FALSE(log.contains("unreadable"));
+    EXPECT_EQ(p.GetInt("Coins"), 5);
+    EXPECT_FLOAT_EQ(p.GetFloat("volume"), 0.5f) << "the refused value leaves the stored one";
+    EXPECT_FALSE(p.HasKey("gain"));
+    EXPECT_FALSE(p.HasKey("name"));
+}
+
+// One entry the store cannot hold costs only that entry: the progress, consent and settings beside
+// it stay, the original file is kept beside the store, and the next save writes a clean store.
+TEST_F(PrefsTest, AnUnreadableEntryIsSetAsideAndTheRestIsKept) {
+    const char* bad[] = {
+        R"({"i":1.5})",        R"({"i":18446744073709551616})",
+        R"({"i":2147483648})", R"({"i":-2147483649})",
+        R"({"f":1e39})",       R"({"f":null})",
+        R"({"s":3})",          R"({"q":1})",
+        R"({"i":1,"s":"x"})",  R"(7)",
+    };
+    for (const char* entry : bad) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string text = std::string(R"({"version":1,"values":{"Music":)") + entry +
+                                 R"(,"Sound":{"i":-2147483648},"volume":{"f":3.4028234663852886e38},)" +
+                                 R"("GameData_PrefsKey":{"s":"{\"Coins\":70}"}}})";
+        std::ofstream(file) << text;
+        eng::LogCapture log;
+        {
+            eng::Prefs p(file);
+            EXPECT_FALSE(p.HasKey("Music")) << entry;
+            EXPECT_EQ(p.GetInt("Sound"), -2147483648) << entry;
+            EXPECT_EQ(p.GetFloat("volume"), std::numeric_limits<float>::max()) << entry;
+            EXPECT_EQ(p.GetString("GameData_PrefsKey"), R"({"Coins":70})") << entry;
+            EXPECT_TRUE(log.contains(eng::LogLevel::Error, "entry 'Music' is unreadable")) << entry;
+            EXPECT_FALSE(log.contains("'Sound'") || log.contains("'volume'")) << entry;
+            int aside = 0;
+            for (auto& e : std::filesystem::directory_iterator(dir))
+                if (e.path().filename().string().starts_with("prefs.json.corrupt-")) {
+                    ++aside;
+                    EXPECT_EQ(read(e.path()), text) << entry;
+                }
+            EXPECT_EQ(aside, 1) << entry;
+            EXPECT_TRUE(p.Save());
+        }
+        log.clear();
+        eng::Prefs again(file);
+        EXPECT_FALSE(log.contains("unreadable")) << entry << ": the saved store is clean";
+        EXPECT_EQ(again.values().size(), 3u) << entry;
     }
 }
 
