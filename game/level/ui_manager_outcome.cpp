@@ -71,7 +71,7 @@ void UIManager::CollectReward() {
     ads().ShowRewarded(life_.guard([this] {
         if (rewardCollected) return;
         const int multiplier = rewardMultiplier ? rewardMultiplier->currentMultiplier : 1;
-        GameData::Instance().Coins += glowcare::levelReward(CurrentLevel) * multiplier;
+        GameData::Instance().AddCoins(std::int64_t{glowcare::levelReward(CurrentLevel)} * multiplier);
         GameData::Save();
         if (pointerAnimator) pointerAnimator->setEnabled(false);
         if (rewardButton) rewardButton->interactable = false;
@@ -94,7 +94,7 @@ void UIManager::showInterstitialOnExit() {
 
 void UIManager::payPlainReward() {
     if (rewardCollected) return;
-    GameData::Instance().Coins += glowcare::levelReward(CurrentLevel);
+    GameData::Instance().AddCoins(glowcare::levelReward(CurrentLevel));
     GameData::Save();
     rewardCollected = true;  // the coins of a level are paid once, whichever way it is left
 }

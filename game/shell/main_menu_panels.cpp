@@ -55,7 +55,7 @@ void MainMenuHandler::RewardCoins(int coinsAmount) {
 
 void MainMenuHandler::OnCoinsRewarded(int coinsAmount) {
     if (coinsAnim) coinsAnim->PlayCoinRewardAnimation(kCoinsFlown);
-    GameData::Instance().Coins += coinsAmount;
+    GameData::Instance().AddCoins(coinsAmount);
     GameData::Save();
     UpdateCoinsText();
     OpenCoinsPanel(false);
