@@ -40,7 +40,8 @@ public:
     eng::AutomationHooks automationHooks();
 
 private:
-    int runScript();
+    std::optional<std::vector<eng::ScriptCommand>> readScript(std::string* error) const;
+    int runScript(const std::vector<eng::ScriptCommand>& script);
     int runHeadless();
     AppOptions options_;
     std::unique_ptr<eng::World> world_;
