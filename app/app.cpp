@@ -247,6 +247,8 @@ int App::run() {
         engine.dataDir = options_.dataDir;
         code = eng::runWindowed(*world_, engine, [this](float dt) { world_->step(dt); });
     }
+    // A reward granted in the last frames is paid before the last save.
+    services::deliverDueBeforeQuit(*world_);
     if (!world_->require<eng::Prefs>().Save()) {
         std::fprintf(stderr, "glowcare: the player's data was not saved (see the error above)\n");
         if (code == 0) code = kNotSavedExitCode;

@@ -16,6 +16,10 @@ bool JobQueue::popDue(double now, std::function<void()>& run) {
     return true;
 }
 
+bool JobQueue::hasDue(double now) const {
+    return std::any_of(jobs_.begin(), jobs_.end(), [now](const Job& j) { return j.due <= now; });
+}
+
 void MainLoopCompletions::after(double delay, std::function<void()> job) {
     std::lock_guard lock(mutex_);
     if (!stopped_) queue_.push(now_ + std::max(0.0, delay), std::move(job));
@@ -31,6 +35,15 @@ void MainLoopCompletions::frame(double unscaledNow) {
         }
         job();
     }
+}
+
+void MainLoopCompletions::settle() {
+    double now = 0;
+    {
+        std::lock_guard lock(mutex_);
+        now = now_;
+    }
+    frame(now);
 }
 
 void MainLoopCompletions::stop() {
@@ -60,6 +73,12 @@ void WorkerCompletions::frame(double unscaledNow) {
     wake_.notify_one();
 }
 
+void WorkerCompletions::settle() {
+    wake_.notify_one();
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [&] { return stopped_ || (!running_ && !queue_.hasDue(now_)); });
+}
+
 void WorkerCompletions::stop() {
     {
         std::lock_guard lock(mutex_);
@@ -67,6 +86,7 @@ void WorkerCompletions::stop() {
         queue_.clear();
     }
     wake_.notify_one();
+    settled_.notify_all();
     if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) worker_.join();
 }
 
@@ -74,11 +94,14 @@ void WorkerCompletions::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         std::function<void()> job;
+        settled_.notify_all();
         wake_.wait(lock, [&] { return stopped_ || queue_.popDue(now_, job); });
         if (stopped_) return;
+        running_ = true;
         lock.unlock();
         job();
         lock.lock();
+        running_ = false;
     }
 }
 

@@ -19,6 +19,9 @@ public:
     virtual void after(double delay, std::function<void()> job) = 0;
     /// Main thread, once a frame: the app's unscaled time now.
     virtual void frame(double unscaledNow) = 0;
+    /// Main thread: returns once every job due by the last published time has run (a worker
+    /// that lags behind is waited for), so nothing already delivered is lost when the app quits.
+    virtual void settle() = 0;
     /// Drops every job that has not run; no job runs after this returns.
     virtual void stop() = 0;
 };
@@ -34,6 +37,8 @@ public:
     void push(double due, std::function<void()> run);
     /// Takes the earliest job due by `now`, if any.
     bool popDue(double now, std::function<void()>& run);
+    /// Whether a job is due by `now`.
+    bool hasDue(double now) const;
     void clear() { jobs_.clear(); }
 
 private:
@@ -45,6 +50,7 @@ class MainLoopCompletions : public Completions {
 public:
     void after(double delay, std::function<void()> job) override;
     void frame(double unscaledNow) override;
+    void settle() override;
     void stop() override;
 
 private:
@@ -60,15 +66,17 @@ public:
     ~WorkerCompletions() override;
     void after(double delay, std::function<void()> job) override;
     void frame(double unscaledNow) override;
+    void settle() override;
     void stop() override;
 
 private:
     void run();
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, settled_;
     JobQueue queue_;
     double now_ = 0;
     bool stopped_ = false;
+    bool running_ = false;  // a job is being run
     std::thread worker_;
 };
 
