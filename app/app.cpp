@@ -15,6 +15,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "engine/ui/find_clickable.h"
+#include "game/data/save_soak.h"
 #include "game/game_setup.h"
 #include "game/tools/autoplay/autoplay.h"
 #include "monetization/sdk_setup.h"
@@ -45,7 +46,8 @@ const char* usage() {
            "  --script FILE     run an automation script (implies --headless)\n"
            "  --services FILE   configuration of the simulated outside services\n"
            "  --autoplay L...   play the given Skincare levels through the pointer (implies --headless)\n"
-           "  --frames N        length of a headless run without a script (default 600)\n";
+           "  --frames N        length of a headless run without a script (default 600)\n"
+           "  --save-soak       debug: for N frames, save a change every frame (scripts/kill-soak.sh)\n";
 }
 
 std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::string* error) {
@@ -61,6 +63,8 @@ std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::s
         };
         if (a == "--headless")
             o.headless = true;
+        else if (a == "--save-soak")
+            o.saveSoak = o.headless = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--data-dir") {
@@ -222,6 +226,16 @@ int App::runHeadless() {
     return 0;
 }
 
+int App::runSaveSoak() {
+    // The soak reads the store's flush lines from the console.
+    eng::Log::setConsoleVerbose(true);
+    for (int i = 0; i < options_.frames; ++i) {
+        frame();
+        saveSoak::change(i);
+    }
+    return 0;
+}
+
 int App::run() {
     std::string error;
     // A script that cannot run is refused before the game starts.
@@ -239,6 +253,8 @@ int App::run() {
         code = runScript(*script);
     else if (!options_.autoplay.empty())
         code = autoplay::run(*world_, options_.autoplay, [this] { frame(); });
+    else if (options_.saveSoak)
+        code = runSaveSoak();
     else if (options_.headless)
         code = runHeadless();
     else {

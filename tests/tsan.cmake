@@ -16,6 +16,8 @@ if(GLOWCARE_TSAN)
   # make, and they run on the main thread alone.
   list(REMOVE_ITEM tsan_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/monetization/consent/panel_content_test.cpp)
   # Only the fixtures these tests use: the level and shell fixtures belong to the game's tests.
+  # The preference store's background writer is the game's own thread.
+  list(APPEND tsan_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/engine/data/prefs_test.cpp)
   add_executable(glowcare_tsan_tests ${tsan_test_sources}
     ${CMAKE_CURRENT_SOURCE_DIR}/support/test_world.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/sdk_fixture.cpp

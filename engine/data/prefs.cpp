@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <chrono>
@@ -58,6 +59,12 @@ bool writeFileAtomic(const std::filesystem::path& path, const std::string& text,
         if (error) *error = std::string("rename failed: ") + std::strerror(errno);
         ::unlink(tmp.c_str());
         return false;
+    }
+    // The rename itself reaches the disk with the folder's entry.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }
@@ -229,14 +236,34 @@ std::string Prefs::serialise() const {
     return doc.dump(1);
 }
 
+bool Prefs::dirty() const { return changes_ != std::max(saved_, writer_ ? writer_->written() : 0); }
+
+void Prefs::flush() {
+    // A write that failed is tried again even when nothing changed since.
+    if (!unflushed() && !(writer_ && writer_->failed() && dirty())) return;
+    posted_ = changes_;
+    if (file_.empty()) return;
+    if (!writer_) writer_ = std::make_unique<BackgroundWriter>(file_);
+    writer_->post(serialise(), changes_);
+}
+
+void Prefs::waitForFlushes() {
+    if (writer_) writer_->waitIdle();
+}
+
 bool Prefs::Save() {
-    if (!dirty() || file_.empty()) return true;
+    if (file_.empty()) {
+        posted_ = changes_;
+        return true;
+    }
+    waitForFlushes();  // one writer at a time, and the newest text last
+    if (!dirty()) return true;
     std::string error;
     if (!writeFileAtomic(file_, serialise(), &error)) {
         Log::error("preference store not saved: " + error);
         return false;
     }
-    saved_ = changes_;
+    saved_ = posted_ = changes_;
     return true;
 }
 

@@ -5,11 +5,13 @@
 // cannot be read is logged and dropped, the others are kept, and the original file is copied aside.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <variant>
 
 #include "engine/core/system.h"
+#include "engine/data/background_writer.h"
 #include "engine/data/json.h"
 
 namespace eng {
@@ -33,20 +35,30 @@ public:
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    /// Writes the store if it changed; false (logged) when the write failed.
+    /// Writes the store if it changed and waits for the disk; false (logged) when the write failed.
+    /// Used at quit; while playing, flush() instead.
     bool Save();
+    /// Hands the store to its background writer and returns at once: the writer writes it soon,
+    /// atomically, and newer flushes replace older ones that have not started. Call it after every
+    /// change a crash must not lose (a level outcome, a purchase, a reward, a setting).
+    void flush();
+    /// Blocks until the background writer has nothing left to write.
+    void waitForFlushes();
 
-    bool dirty() const { return changes_ != saved_; }
+    /// Changes the disk does not hold yet.
+    bool dirty() const;
+    /// Changes not yet handed to the disk by flush() or Save().
+    bool unflushed() const { return changes_ != posted_; }
     const std::filesystem::path& file() const { return file_; }
     const std::unordered_map<std::string, Value>& values() const { return values_; }
     /// Every key and value, for state dumps.
     Json toJson() const;
 
     void applicationFocus(World&, bool focused) override {
-        if (!focused) Save();
+        if (!focused) flush();
     }
     void applicationPause(World&, bool paused) override {
-        if (paused) Save();
+        if (paused) flush();
     }
     void shutdown(World&) override { Save(); }
 
@@ -57,7 +69,9 @@ private:
     std::filesystem::path file_;
     std::unordered_map<std::string, Value> values_;
     std::uint64_t changes_ = 0;  // counts every change; the store is dirty until a save reaches it
-    std::uint64_t saved_ = 0;
+    std::uint64_t saved_ = 0;    // the changes Save() wrote
+    std::uint64_t posted_ = 0;   // the changes handed to the writer (or written by Save())
+    std::unique_ptr<BackgroundWriter> writer_;
 };
 
 /// The directory for the player's data: $XDG_DATA_HOME/glowcare or ~/.local/share/glowcare.

@@ -56,7 +56,7 @@ void MainMenuHandler::RewardCoins(int coinsAmount) {
 void MainMenuHandler::OnCoinsRewarded(int coinsAmount) {
     if (coinsAnim) coinsAnim->PlayCoinRewardAnimation(kCoinsFlown);
     GameData::Instance().AddCoins(coinsAmount);
-    GameData::Save();
+    GameData::Flush();
     UpdateCoinsText();
     OpenCoinsPanel(false);
 }

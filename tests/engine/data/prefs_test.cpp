@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <limits>
 
@@ -154,6 +155,49 @@ TEST_F(PrefsTest, AnUnreadableEntryIsSetAsideAndTheRestIsKept) {
         EXPECT_FALSE(log.contains("unreadable")) << entry << ": the saved store is clean";
         EXPECT_EQ(again.values().size(), 3u) << entry;
     }
+}
+
+// A flush reaches the disk without a save and without the caller waiting; a burst of flushes ends
+// with the newest on disk, and each completed write names the hash of what it wrote.
+TEST_F(PrefsTest, AFlushReachesTheDiskInTheBackgroundAndTheNewestWins) {
+    eng::LogCapture log;
+    eng::Prefs p(file);
+    for (int i = 1; i <= 200; ++i) {
+        p.SetInt("Coins", i);
+        p.flush();
+        EXPECT_FALSE(p.unflushed());
+    }
+    p.waitForFlushes();
+    EXPECT_FALSE(p.dirty());
+    EXPECT_EQ(eng::Prefs(file).GetInt("Coins"), 200) << "no Save() was called";
+    std::string last;
+    int flushes = 0;
+    for (auto& line : log.lines())
+        if (line.text.starts_with("preference store flushed #")) {
+            ++flushes;
+            last = line.text;
+        }
+    EXPECT_GE(flushes, 1);
+    EXPECT_LE(flushes, 200);
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(eng::fnv1a(read(file))));
+    EXPECT_NE(last.find(std::string("fnv1a=") + hash), std::string::npos) << last;
+}
+
+TEST_F(PrefsTest, AFailedFlushIsLoggedKeptAndTriedAgain) {
+    eng::Prefs p(file);
+    std::filesystem::create_directories(dir / "prefs.json.tmp");
+    eng::LogCapture log;
+    p.SetInt("Level", 5);
+    p.flush();
+    p.waitForFlushes();
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "preference store not saved"));
+    EXPECT_TRUE(p.dirty());
+    std::filesystem::remove_all(dir / "prefs.json.tmp");
+    p.flush();  // nothing changed since, but the disk does not hold the change
+    p.waitForFlushes();
+    EXPECT_FALSE(p.dirty());
+    EXPECT_EQ(eng::Prefs(file).GetInt("Level"), 5);
 }
 
 }  // namespace
