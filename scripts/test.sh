@@ -10,8 +10,9 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLOWCARE_TESTS=ON -
 cmake --build build-test -j"$jobs"
 # A virtual display lets the window tests open a real window; the rest run offscreen.
 xvfb-run -a -s "-screen 0 540x960x24" ctest --test-dir build-test --output-on-failure -j"$jobs"
-# Kill soak: 100 SIGKILLs of the game while it saves (about a minute); the store must read back
-# holding every flushed change. README: "The player's data".
+# Kill soak: 100 SIGKILLs of the game while it saves (42 s with a Debug build on a loaded machine;
+# each kill waits at most 30 s for its run's first flush); the store must read back holding every
+# flushed change. README: "The player's data".
 scripts/kill-soak.sh 100 build-test
 # The SDK and simulator tests again, under ThreadSanitizer alone: their code meets the ad and service
 # libraries' threads.
