@@ -17,6 +17,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "engine/ui/find_clickable.h"
+#include "game/data/save_soak.h"
 #include "game/game_setup.h"
 #include "monetization/sdk_setup.h"
 #include "services/host/services_setup.h"
@@ -24,7 +25,19 @@
 namespace glowcare {
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+/// The exit code of a run whose last save of the player's data failed.
+constexpr int kNotSavedExitCode = 3;
+
+/// A whole number of 0 or more, written in full ("12abc" and "-5" are not).
+std::optional<int> countArg(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    try {
+        return std::stoi(text);
+    } catch (...) {
+        return std::nullopt;  // beyond the int range
+    }
 }
+}  // namespace
 
 const char* usage() {
     return "usage: glowcare [--headless] [--data-dir DIR] [--script FILE] [--services FILE]\n"
@@ -36,7 +49,8 @@ const char* usage() {
            "  --autoplay L...   play the given Skincare levels through the pointer (implies --headless)\n"
            "  --autoplay-rewarded  the autoplay takes badged variants, watching their rewarded ads\n"
            "  --autoplay sorting L...  buy and play the given Sorting levels from the menu\n"
-           "  --frames N        length of a headless run without a script (default 600)\n";
+           "  --frames N        length of a headless run without a script (default 600)\n"
+           "  --save-soak       debug: for N frames, save a change every frame (scripts/kill-soak.sh)\n";
 }
 
 std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::string* error) {
@@ -54,15 +68,26 @@ std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::s
             o.headless = true;
         else if (a == "--autoplay-rewarded")
             o.autoplayRewarded = true;
+        else if (a == "--save-soak")
+            o.saveSoak = o.headless = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--data-dir") {
             auto v = value("--data-dir");
             if (!v) return std::nullopt;
+            // An empty folder name would fall back to the player's own data folder.
+            if (v->empty()) {
+                *error = "--data-dir needs a folder name (an empty one is refused)";
+                return std::nullopt;
+            }
             o.dataDir = *v;
         } else if (a == "--script") {
             auto v = value("--script");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                *error = "--script needs a file name";
+                return std::nullopt;
+            }
             o.script = *v;
             o.headless = true;
         } else if (a == "--services") {
@@ -72,12 +97,12 @@ std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::s
         } else if (a == "--frames") {
             auto v = value("--frames");
             if (!v) return std::nullopt;
-            try {
-                o.frames = std::stoi(*v);
-            } catch (...) {
-                *error = "--frames needs a number";
+            auto frames = countArg(*v);
+            if (!frames) {
+                *error = "--frames needs a whole number of frames, 0 or more (got '" + *v + "')";
                 return std::nullopt;
             }
+            o.frames = *frames;
         } else if (a == "--autoplay") {
             o.headless = true;
             if (i + 1 < args.size() && args[i + 1] == "sorting") {
@@ -85,12 +110,12 @@ std::optional<AppOptions> parseArgs(const std::vector<std::string>& args, std::s
                 ++i;
             }
             while (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-                try {
-                    o.autoplay.push_back(std::stoi(args[++i]));
-                } catch (...) {
-                    *error = "--autoplay takes level numbers";
+                auto level = countArg(args[++i]);
+                if (!level) {
+                    *error = "--autoplay takes level numbers (got '" + args[i] + "')";
                     return std::nullopt;
                 }
+                o.autoplay.push_back(*level);
             }
             if (o.autoplay.empty()) {
                 *error = "--autoplay needs at least one level";
@@ -175,22 +200,30 @@ eng::AutomationHooks App::automationHooks() {
     return hooks;
 }
 
-int App::runScript() {
-    std::ifstream in(options_.script);
-    if (!in) {
-        std::fprintf(stderr, "cannot read script %s\n", options_.script.c_str());
-        return 2;
+std::optional<std::vector<eng::ScriptCommand>> App::readScript(std::string* error) const {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(options_.script, ec)) {
+        *error = "cannot read script " + options_.script.string() +
+                 (std::filesystem::is_directory(options_.script, ec) ? ": it is a folder" : ": no such file");
+        return std::nullopt;
     }
+    std::ifstream in(options_.script);
     std::stringstream text;
     text << in.rdbuf();
-    std::string error;
-    auto script = eng::parseScript(text.str(), &error);
-    if (!script) {
-        std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), error.c_str());
-        return 2;
+    if (!in && !in.eof()) {
+        *error = "cannot read script " + options_.script.string();
+        return std::nullopt;
     }
+    std::string why;
+    auto script = eng::parseScript(text.str(), &why);
+    if (!script) *error = options_.script.string() + ": " + why;
+    return script;
+}
+
+int App::runScript(const std::vector<eng::ScriptCommand>& script) {
     eng::ScriptRunner runner(*world_, automationHooks(), kFrameSeconds);
-    if (!runner.run(*script, &error)) {
+    std::string error;
+    if (!runner.run(script, &error)) {
         std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), error.c_str());
         return 1;
     }
@@ -202,20 +235,38 @@ int App::runHeadless() {
     return 0;
 }
 
+int App::runSaveSoak() {
+    // The soak reads the store's flush lines from the console.
+    eng::Log::setConsoleVerbose(true);
+    for (int i = 0; i < options_.frames; ++i) {
+        frame();
+        saveSoak::change(i);
+    }
+    return 0;
+}
+
 int App::run() {
     std::string error;
+    // A script that cannot run is refused before the game starts.
+    std::optional<std::vector<eng::ScriptCommand>> script;
+    if (!options_.script.empty() && !(script = readScript(&error))) {
+        std::fprintf(stderr, "glowcare: %s\n", error.c_str());
+        return 2;
+    }
     if (!boot(&error)) {
         std::fprintf(stderr, "glowcare: %s\n", error.c_str());
         return 2;
     }
     int code = 0;
-    if (!options_.script.empty())
-        code = runScript();
+    if (script)
+        code = runScript(*script);
     else if (!options_.autoplay.empty() && options_.autoplaySorting)
         code = autoplay::runSorting(
             *world_, options_.autoplay, [this] { frame(); }, options_.scratchDataDir);
     else if (!options_.autoplay.empty())
         code = autoplay::run(*world_, options_.autoplay, [this] { frame(); }, {.rewarded = options_.autoplayRewarded});
+    else if (options_.saveSoak)
+        code = runSaveSoak();
     else if (options_.headless)
         code = runHeadless();
     else {
@@ -224,7 +275,12 @@ int App::run() {
         engine.dataDir = options_.dataDir;
         code = eng::runWindowed(*world_, engine, [this](float dt) { world_->step(dt); });
     }
-    world_->require<eng::Prefs>().Save();
+    // A reward granted in the last frames is paid before the last save.
+    services::deliverDueBeforeQuit(*world_);
+    if (!world_->require<eng::Prefs>().Save()) {
+        std::fprintf(stderr, "glowcare: the player's data was not saved (see the error above)\n");
+        if (code == 0) code = kNotSavedExitCode;
+    }
     return code;
 }
 

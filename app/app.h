@@ -22,6 +22,7 @@ struct AppOptions {
     bool autoplayRewarded = false;  // the autoplay takes badged variants through their rewarded ads
     bool scratchDataDir = false;    // an autoplay without --data-dir: a fresh folder, removed with the app
     int frames = 600;               // length of a headless run without a script
+    bool saveSoak = false;          // debug: a saved change every frame, for the kill soak
     bool help = false;
 };
 
@@ -42,8 +43,10 @@ public:
     eng::AutomationHooks automationHooks();
 
 private:
-    int runScript();
+    std::optional<std::vector<eng::ScriptCommand>> readScript(std::string* error) const;
+    int runScript(const std::vector<eng::ScriptCommand>& script);
     int runHeadless();
+    int runSaveSoak();
     AppOptions options_;
     std::unique_ptr<eng::World> world_;
     std::filesystem::path scratchDir_;  // made by boot, removed with the app however the run ends

@@ -12,6 +12,9 @@ cmake --build --preset asan -j"$jobs"
 # A virtual display lets the window tests open a real window; the rest run offscreen. The include
 # rules and the format check run here too.
 xvfb-run -a -s "-screen 0 540x960x24" ctest --preset asan -j"$jobs"
+# Kill soak: 100 SIGKILLs of the game while it saves; the store must read back holding every flushed
+# change. README: "The player's data".
+scripts/kill-soak.sh 100 build-test
 # The SDK and simulator tests again, under ThreadSanitizer alone: their code meets the ad and service
 # libraries' threads. This tree builds the libraries those tests link and no content.
 cmake --preset tsan >/dev/null

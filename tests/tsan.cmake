@@ -17,6 +17,8 @@ if(GLOWCARE_TSAN)
   list(REMOVE_ITEM tsan_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/monetization/consent/panel_content_test.cpp)
   # Only the fixtures these tests use: the level and shell fixtures belong to the game's tests. The
   # game's types are registered because the SDK runtime tests boot through the game's "Boot" scene.
+  # The preference store's background writer is the game's own thread.
+  list(APPEND tsan_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/engine/data/prefs_test.cpp)
   add_executable(glowcare_tsan_tests ${tsan_test_sources}
     ${CMAKE_CURRENT_SOURCE_DIR}/support/test_world.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/tap_task.cpp

@@ -62,6 +62,20 @@ struct Command {
 };
 constexpr int kFreeText = -1;
 
+/// The longest stretch of time one command may advance: a day of frames. Far longer spans are
+/// typing mistakes, and past the int range the frame count would overflow.
+constexpr float kMaxSeconds = 24 * 60 * 60;
+
+/// `text` as seconds (0 .. kMaxSeconds) in whole frames of `frameSeconds`.
+bool framesOf(const std::string& text, float frameSeconds, int& frames, std::string* why) {
+    float s = 0;
+    if (!toFloat(text, s) || s < 0) return *why = "expected seconds, 0 or more", false;
+    if (s > kMaxSeconds)
+        return *why = "at most " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds (got " + text + ")", false;
+    frames = static_cast<int>(std::lround(s / frameSeconds));
+    return true;
+}
+
 bool point(const Args& a, std::size_t i, Vec2& p) { return toFloat(a[i], p.x) && toFloat(a[i + 1], p.y); }
 
 PointerDevice* pointerOf(ScriptRunner& r, std::string* why) {
@@ -122,9 +136,9 @@ bool onOffArg(const Args& a, std::string* why, const std::function<void(bool)>& 
 const Command kCommands[] = {
     {"wait", 1, "SECONDS", "advance frames at the fixed 60 Hz step",
      [](ScriptRunner& r, const Args& a, std::string* why) {
-         float s = 0;
-         if (!toFloat(a[0], s) || s < 0) return *why = "expected seconds", false;
-         r.frames(static_cast<int>(std::lround(s / r.frameSeconds())));
+         int n = 0;
+         if (!framesOf(a[0], r.frameSeconds(), n, why)) return false;
+         r.frames(n);
          return true;
      }},
     {"frames", 1, "N", "advance N frames",
@@ -160,14 +174,14 @@ const Command kCommands[] = {
     {"drag", 5, "X1 Y1 X2 Y2 SECONDS", "press, move in a straight line for SECONDS, release",
      [](ScriptRunner& r, const Args& a, std::string* why) {
          Vec2 from, to;
-         float s = 0;
-         if (!point(a, 0, from) || !point(a, 2, to) || !toFloat(a[4], s) || s < 0)
-             return *why = "expected X1 Y1 X2 Y2 SECONDS", false;
+         int steps = 0;
+         if (!point(a, 0, from) || !point(a, 2, to)) return *why = "expected X1 Y1 X2 Y2 SECONDS", false;
+         if (!framesOf(a[4], r.frameSeconds(), steps, why)) return false;
          auto* pointer = pointerOf(r, why);
          if (!pointer) return false;
          pointer->press(from);
          r.frames(1);
-         int n = std::max(1, static_cast<int>(std::lround(s / r.frameSeconds())));
+         const int n = std::max(1, steps);
          for (int i = 1; i <= n; ++i) {
              pointer->move(Vec2::lerp(from, to, static_cast<float>(i) / static_cast<float>(n)));
              r.frames(1);

@@ -49,6 +49,13 @@ public:
         eng::world().require<eng::Prefs>().SetString(Data_Key(), text);
     }
 
+    /// Save(), then the store is written to disk in the background: after every change a crash
+    /// must not lose (a level outcome, a purchase, a reward). The caller never waits for the disk.
+    static void Flush() {
+        Save();
+        eng::world().require<eng::Prefs>().flush();
+    }
+
     static void Override_Data(T value) {
         m_Data = std::make_unique<T>(std::move(value));
         Save();

@@ -1,5 +1,10 @@
 #include "game/data/game_data.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/data/record_io.h"
 
 namespace glowcare {
@@ -27,12 +32,54 @@ void GameData::ResetData() {
 }
 
 void GameData::ActiveLevelCompleted() {
-    int next = SelectedLevel + 1;
+    const int next = eng::saturatingAdd(SelectedLevel, 1);
     if (next >= UnlockedLevels) {
-        UnlockedLevels += 1;
-        ActiveLevel += 1;
+        UnlockedLevels = eng::saturatingAdd(UnlockedLevels, 1);
+        ActiveLevel = eng::saturatingAdd(ActiveLevel, 1);
     }
     SelectedLevel = next < MaxLevels ? next : 0;
+}
+
+void GameData::AddCoins(std::int64_t amount) { Coins = eng::saturatingAdd(Coins, amount, 0); }
+
+namespace {
+/// Holds `value` to [lo, hi], logging a repair.
+void repair(const char* member, int& value, int lo, int hi) {
+    if (value >= lo && value <= hi) return;
+    const int repaired = std::clamp(value, lo, hi);
+    eng::Log::warning(
+        eng::cat("stored GameData: ", member, " ", value, " is outside ", lo, "..", hi, "; set to ", repaired));
+    value = repaired;
+}
+
+/// The record's whole-number members as stored; a number beyond the int range is held to it here,
+/// before the record is read, so it is repaired like any other out-of-range value.
+void holdToIntRange(eng::Json& j) {
+    for (const char* key : {"Coins", "SelectedMode", "ActiveLevel", "SelectedLevel", "UnlockedLevels"}) {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_number_integer()) continue;
+        const bool above = it->is_number_unsigned() ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+                                                    : it->get<std::int64_t>() > INT_MAX;
+        const bool below = !it->is_number_unsigned() && it->get<std::int64_t>() < INT_MIN;
+        if (!above && !below) continue;
+        eng::Log::warning(eng::cat("stored GameData: ", key, " ", it->dump(), " is beyond the int range; set to ",
+                                   above ? INT_MAX : INT_MIN));
+        *it = above ? INT_MAX : INT_MIN;
+    }
+}
+}  // namespace
+
+void GameData::repairRanges() {
+    repair("Coins", Coins, 0, INT_MAX);
+    if (SelectedMode != GameModes::Skincare && SelectedMode != GameModes::Sorting) {
+        eng::Log::warning(eng::cat("stored GameData: SelectedMode ", static_cast<int>(SelectedMode),
+                                   " is no game mode; set to 0 (Skincare)"));
+        SelectedMode = GameModes::Skincare;
+    }
+    // One past the last level is a state the progress rule reaches (and LevelIndex clamps back).
+    repair("UnlockedLevels", UnlockedLevels, 1, MaxLevels + 1);
+    repair("ActiveLevel", ActiveLevel, 1, MaxLevels + 1);
+    repair("SelectedLevel", SelectedLevel, 0, MaxLevels - 1);
 }
 
 void GameData::LevelsData::fields(eng::Fields<LevelsData> f) {
@@ -67,6 +114,7 @@ std::optional<GameData> GameData::fromJson(const std::string& text, std::string*
     eng::LoadContext ctx(Data_Key(), nullptr, nullptr);
     // The derived properties written after the fields, and members of other versions, are not read.
     ctx.skipUnknownFields = true;
+    holdToIntRange(j);
     GameData d;
     try {
         eng::readRecord(eng::recordTable<GameData>(), &d, j, ctx);
@@ -74,6 +122,7 @@ std::optional<GameData> GameData::fromJson(const std::string& text, std::string*
         if (why) *why = e.what();
         return std::nullopt;
     }
+    d.repairRanges();
     return d;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The player's progress: coins, mode, unlocked and selected level. One process-wide record.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,15 +41,20 @@ public:
     void ResetData();
     /// Books the level at SelectedLevel as finished; the caller saves.
     void ActiveLevelCompleted();
+    /// Pays (or, negative, takes) coins; the balance stays within 0 .. INT_MAX.
+    void AddCoins(std::int64_t amount);
 
     static const char* TypeName() { return "GameData"; }
     /// The stored members, in the order they are written.
     static void fields(eng::Fields<GameData> f);
     /// Compact JSON in member order, fields then derived properties.
     std::string toJson();
+    /// A readable text whose members are out of range is repaired member by member (logged).
     static std::optional<GameData> fromJson(const std::string& text, std::string* why);
 
 private:
+    /// Brings every member into the range the game works with, logging each repair.
+    void repairRanges();
     int MaxLevels = 35;
     int ActiveLevel = 1;
 };

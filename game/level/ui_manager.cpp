@@ -220,7 +220,7 @@ void UIManager::SkipLevel() {
             AdConstants::rewardedLevel = false;
         } else {
             data.ActiveLevelCompleted();
-            GameData::Save();
+            GameData::Flush();
             LevelAnalytics::LevelSkip();
         }
         loadScene(AllScenes::Game);

@@ -71,8 +71,8 @@ void UIManager::CollectReward() {
     ads().ShowRewarded(life_.guard([this] {
         if (rewardCollected) return;
         const int multiplier = rewardMultiplier ? rewardMultiplier->currentMultiplier : 1;
-        GameData::Instance().Coins += glowcare::levelReward(CurrentLevel) * multiplier;
-        GameData::Save();
+        GameData::Instance().AddCoins(std::int64_t{glowcare::levelReward(CurrentLevel)} * multiplier);
+        GameData::Flush();
         if (pointerAnimator) pointerAnimator->setEnabled(false);
         if (rewardButton) rewardButton->interactable = false;
         rewardCollected = true;
@@ -94,8 +94,8 @@ void UIManager::showInterstitialOnExit() {
 
 void UIManager::payPlainReward() {
     if (rewardCollected) return;
-    GameData::Instance().Coins += glowcare::levelReward(CurrentLevel);
-    GameData::Save();
+    GameData::Instance().AddCoins(glowcare::levelReward(CurrentLevel));
+    GameData::Flush();
     rewardCollected = true;  // the coins of a level are paid once, whichever way it is left
 }
 
@@ -108,7 +108,7 @@ void UIManager::bookCompletedLevel() {
         AdConstants::rewardedLevel = false;
     } else {
         data.ActiveLevelCompleted();
-        GameData::Save();
+        GameData::Flush();
     }
     levelCompleted = false;
     payPlainReward();
@@ -151,7 +151,7 @@ void UIManager::LoadMainMenu(bool isAfterCompletingLevel) {
         payPlainReward();
         if (!AdConstants::rewardedLevel && GameData::Instance().SelectedMode == GameModes::Skincare) {
             GameData::Instance().ActiveLevelCompleted();
-            GameData::Save();
+            GameData::Flush();
         }
     }
     loadScene(AllScenes::Main);
@@ -187,7 +187,7 @@ void UIManager::RemoveAdsForLevel() {
     playOneShot(ClipType::UIClick);
     ads().ShowRewarded(life_.guard([this] {
         CloseRemoveAdsForLevel();
-        GameData::Save();
+        GameData::Flush();
     }),
                        "");
 }

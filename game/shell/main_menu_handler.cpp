@@ -175,7 +175,7 @@ void MainMenuHandler::OnUnlockLevelRewarded() {
 
 void MainMenuHandler::CheckComplete() {
     GameData::Instance().ActiveLevelCompleted();
-    GameData::Save();
+    GameData::Flush();
     SetLevel();
 }
 

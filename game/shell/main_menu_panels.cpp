@@ -55,8 +55,8 @@ void MainMenuHandler::RewardCoins(int coinsAmount) {
 
 void MainMenuHandler::OnCoinsRewarded(int coinsAmount) {
     if (coinsAnim) coinsAnim->PlayCoinRewardAnimation(kCoinsFlown);
-    GameData::Instance().Coins += coinsAmount;
-    GameData::Save();
+    GameData::Instance().AddCoins(coinsAmount);
+    GameData::Flush();
     UpdateCoinsText();
     OpenCoinsPanel(false);
 }

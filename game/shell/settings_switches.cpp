@@ -11,7 +11,9 @@ int storeSwitch(const char* key, bool on, eng::GameObject* onFace, eng::GameObje
     eng::SetActive(onFace, on);
     eng::SetActive(offFace, !on);
     const int value = on ? 1 : 0;
-    eng::world().require<eng::Prefs>().SetInt(key, value);
+    eng::Prefs& prefs = eng::world().require<eng::Prefs>();
+    prefs.SetInt(key, value);
+    prefs.flush();
     return value;
 }
 

@@ -14,7 +14,7 @@ bool MonetizationConstants::UseLogs() { return preferenceStore().GetInt(kUseLogs
 void MonetizationConstants::EnableLogs() {
     MobileToast::Show("Logs Enabled", false);
     preferenceStore().SetInt(kUseLogsKey, 1);
-    preferenceStore().Save();
+    preferenceStore().flush();
 }
 
 AdRequest MonetizationConstants::CreateAdRequest() {

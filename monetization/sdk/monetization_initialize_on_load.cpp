@@ -1,5 +1,6 @@
 #include "monetization/sdk/monetization_initialize_on_load.h"
 
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "engine/data/resources.h"
 #include "engine/data/scene_loader.h"
@@ -53,7 +54,8 @@ PrivacyPolicyPanel* createPrivacyPanel(const std::string& path) {
 }  // namespace
 
 void MonetizationInitializeOnLoad::Activate() {
-    int count = MonetizationPreferences::SessionCount.Get() + 1;
+    // Held to 1 .. INT_MAX: a stored count at the limit or below zero must not overflow.
+    const int count = eng::saturatingAdd(MonetizationPreferences::SessionCount.Get(), 1, 1);
     MonetizationPreferences::SessionCount.Set(count);
     Message::Log(Tag::SDK, "Session Count : " + std::to_string(count));
     AppMetricaAnalyticsNetwork::Activate();

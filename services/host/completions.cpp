@@ -3,37 +3,69 @@
 #include <algorithm>
 
 namespace services {
+namespace {
 
-void JobQueue::push(double due, std::function<void()> run) { jobs_.push_back({due, next_++, std::move(run)}); }
+constexpr int kSettleRounds = 8;
 
-bool JobQueue::popDue(double now, std::function<void()>& run) {
-    auto earliest = std::min_element(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
-        return a.due < b.due || (a.due == b.due && a.order < b.order);
-    });
-    if (earliest == jobs_.end() || earliest->due > now) return false;
-    run = std::move(earliest->run);
-    jobs_.erase(earliest);
-    return true;
+}  // namespace
+
+void JobQueue::push(double due, std::uint64_t frame, std::function<void()> run) {
+    jobs_.push_back({due, frame, next_++, std::move(run)});
 }
 
-bool JobQueue::anyDue(double now) const {
-    return std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.due <= now; });
+std::vector<JobQueue::Job>::const_iterator JobQueue::earliestDue(double now, std::uint64_t frame) const {
+    auto best = jobs_.end();
+    for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
+        if (it->due > now || it->postedInFrame >= frame) continue;
+        if (best == jobs_.end() || it->due < best->due || (it->due == best->due && it->order < best->order)) best = it;
+    }
+    return best;
+}
+
+bool JobQueue::hasDue(double now, std::uint64_t frame) const { return earliestDue(now, frame) != jobs_.end(); }
+
+bool JobQueue::popDue(double now, std::uint64_t frame, std::function<void()>& run) {
+    auto earliest = earliestDue(now, frame);
+    if (earliest == jobs_.end()) return false;
+    auto it = jobs_.begin() + (earliest - jobs_.cbegin());
+    run = std::move(it->run);
+    jobs_.erase(it);
+    return true;
 }
 
 void MainLoopCompletions::after(double delay, std::function<void()> job) {
     std::lock_guard lock(mutex_);
-    if (!stopped_) queue_.push(now_ + std::max(0.0, delay), std::move(job));
+    if (!stopped_) queue_.push(now_ + std::max(0.0, delay), frame_, std::move(job));
 }
 
 void MainLoopCompletions::frame(double unscaledNow) {
+    {
+        std::lock_guard lock(mutex_);
+        now_ = unscaledNow;
+        ++frame_;
+    }
     std::function<void()> job;
     for (;;) {
         {
             std::lock_guard lock(mutex_);
-            now_ = unscaledNow;
-            if (stopped_ || !queue_.popDue(unscaledNow, job)) return;
+            if (stopped_ || !queue_.popDue(now_, frame_, job)) return;
         }
         job();
+    }
+}
+
+void MainLoopCompletions::settle() {
+    double now = 0;
+    {
+        std::lock_guard lock(mutex_);
+        now = now_;
+    }
+    // A delivered job may post another one due at once (the event it raises): a few more rounds
+    // deliver those too, without looping forever on a job that keeps posting itself.
+    for (int round = 0; round < kSettleRounds; ++round) {
+        frame(now);
+        std::lock_guard lock(mutex_);
+        if (stopped_ || !queue_.hasDue(now_, frame_ + 1)) return;
     }
 }
 
@@ -43,37 +75,38 @@ void MainLoopCompletions::stop() {
     queue_.clear();
 }
 
-WorkerCompletions::WorkerCompletions() : worker_([this] { run(); }) {}
+WorkerCompletions::WorkerCompletions(std::function<void()> beforeEachJob)
+    : beforeEachJob_(std::move(beforeEachJob)), worker_([this] { run(); }) {}
 
 WorkerCompletions::~WorkerCompletions() { stop(); }
 
-// The worker sleeps until a job falls due: waking it for anything else costs a kernel round trip a
-// frame for nothing.
-void WorkerCompletions::signal() {
-    ++signals_;
-    wake_.notify_one();
-}
-
 void WorkerCompletions::after(double delay, std::function<void()> job) {
-    bool due = false;
-    {
-        std::lock_guard lock(mutex_);
-        if (stopped_) return;
-        const double at = now_ + std::max(0.0, delay);
-        queue_.push(at, std::move(job));
-        due = at <= now_;
-    }
-    if (due) signal();
+    std::lock_guard lock(mutex_);
+    if (!stopped_) queue_.push(now_ + std::max(0.0, delay), frame_, std::move(job));
 }
 
 void WorkerCompletions::frame(double unscaledNow) {
-    bool due = false;
-    {
-        std::lock_guard lock(mutex_);
-        now_ = unscaledNow;
-        due = !stopped_ && queue_.anyDue(now_);
+    std::unique_lock lock(mutex_);
+    now_ = unscaledNow;
+    ++frame_;
+    deliverDue(lock);
+}
+
+// The worker sleeps until a job falls due: waking it for anything else costs a kernel round trip a
+// frame for nothing.
+void WorkerCompletions::deliverDue(std::unique_lock<std::mutex>& lock) {
+    if (stopped_ || !queue_.hasDue(now_, frame_)) return;
+    ++signals_;
+    wake_.notify_one();
+    idle_.wait(lock, [&] { return stopped_ || (!running_ && !queue_.hasDue(now_, frame_)); });
+}
+
+void WorkerCompletions::settle() {
+    std::unique_lock lock(mutex_);
+    for (int round = 0; round < kSettleRounds && !stopped_ && queue_.hasDue(now_, frame_ + 1); ++round) {
+        ++frame_;  // what was posted in the last frame is due now too
+        deliverDue(lock);
     }
-    if (due) signal();
 }
 
 void WorkerCompletions::stop() {
@@ -82,7 +115,9 @@ void WorkerCompletions::stop() {
         stopped_ = true;
         queue_.clear();
     }
-    signal();
+    ++signals_;
+    wake_.notify_one();
+    idle_.notify_all();
     if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) worker_.join();
 }
 
@@ -90,11 +125,16 @@ void WorkerCompletions::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         std::function<void()> job;
-        wake_.wait(lock, [&] { return stopped_ || queue_.popDue(now_, job); });
+        wake_.wait(lock, [&] { return stopped_ || queue_.popDue(now_, frame_, job); });
         if (stopped_) return;
+        running_ = true;
         lock.unlock();
+        if (beforeEachJob_) beforeEachJob_();
         job();
+        job = nullptr;  // what it holds goes before the lock is taken again
         lock.lock();
+        running_ = false;
+        idle_.notify_all();
     }
 }
 

@@ -28,6 +28,8 @@ public:
     CallRecorder& recorder() { return *recorder_; }
 
     void beginFrame(eng::World& world) override;
+    /// Waits until every completion due by now has been delivered.
+    void settle() { completions_->settle(); }
     /// The SDK's developer panel of ad buttons, once (when configured).
     void showAdsTestPanel(eng::World& world);
     void applicationPause(eng::World& world, bool paused) override;

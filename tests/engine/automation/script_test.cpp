@@ -70,3 +70,24 @@ TEST(ScriptTest, TheHelpListsEveryCommandWithItsArguments) {
                             "pause on|off"};
     for (const char* usage : usages) EXPECT_NE(help.find(std::string("  ") + usage + " "), std::string::npos) << usage;
 }
+
+// A span past a day of frames is refused by name; once it overflowed the frame count and the
+// command stepped nothing and passed.
+TEST(ScriptTest, ATooLongWaitIsRefusedNotSkipped) {
+    TestWorld tw(false);
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 1e10\n", "line 1: wait: at most 86400 seconds (got 1e10)"},
+        {"wait 86401\n", "line 1: wait: at most 86400 seconds (got 86401)"},
+        {"drag 1 2 3 4 1e10\n", "line 1: drag: at most 86400 seconds (got 1e10)"},
+        {"wait -1\n", "line 1: wait: expected seconds, 0 or more"},
+    };
+    for (auto& [text, expected] : cases) {
+        std::string error;
+        auto script = eng::parseScript(text, &error);
+        ASSERT_TRUE(script) << error;
+        eng::ScriptRunner runner(tw.world(), {});
+        EXPECT_FALSE(runner.run(*script, &error)) << text;
+        EXPECT_EQ(error, expected);
+        EXPECT_EQ(tw.world().clock().frameCount, 0u) << text;
+    }
+}

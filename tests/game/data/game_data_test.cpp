@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/log.h"
 #include "engine/data/prefs.h"
 #include "support/test_world.h"
@@ -154,6 +156,70 @@ TEST_F(GameDataTest, AnUnreadableRecordNamesTheMember) {
         EXPECT_FALSE(GameData::fromJson(c.text, &why)) << c.text;
         EXPECT_NE(why.find(c.why), std::string::npos) << why;
         EXPECT_NE(why.find("GameData_PrefsKey"), std::string::npos) << why;
+    }
+}
+
+// Counters at the int limits stop there: signed overflow is undefined, and a balance one payment
+// past the top used to come back hugely negative.
+TEST_F(GameDataTest, CountersStopAtTheirLimits) {
+    GameData d;
+    d.Coins = INT_MAX - 50;
+    d.AddCoins(100);
+    EXPECT_EQ(d.Coins, INT_MAX);
+    d.AddCoins(std::int64_t{INT_MAX} * 1000);
+    EXPECT_EQ(d.Coins, INT_MAX);
+    d.Coins = 30;
+    d.AddCoins(-100);
+    EXPECT_EQ(d.Coins, 0) << "the balance never goes below zero";
+
+    d.SelectedLevel = 34;
+    d.UnlockedLevels = INT_MAX;
+    d.ActiveLevelCompleted();
+    EXPECT_EQ(d.UnlockedLevels, INT_MAX);
+    d.SelectedLevel = INT_MAX;
+    d.ActiveLevelCompleted();
+    EXPECT_EQ(d.SelectedLevel, 0);
+    EXPECT_EQ(d.UnlockedLevels, INT_MAX);
+}
+
+// A stored record with members out of range is repaired member by member, with a log line each;
+// what is in range is kept as stored.
+TEST_F(GameDataTest, OutOfRangeMembersAreRepairedOnLoadAndTheRestKept) {
+    struct Case {
+        const char* members;  // replaces the named members of a good record
+        int coins, mode, active, selected, unlocked;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"("Coins":-5)", 0, 1, 3, 2, 3, "Coins -5 is outside 0..2147483647; set to 0"},
+        {R"("Coins":2147483648)", 2147483647, 1, 3, 2, 3, "Coins 2147483648 is beyond the int range"},
+        {R"("Coins":18446744073709551615)", 2147483647, 1, 3, 2, 3, "Coins 18446744073709551615 is beyond"},
+        {R"("UnlockedLevels":0)", 70, 1, 3, 2, 1, "UnlockedLevels 0 is outside 1..36; set to 1"},
+        {R"("UnlockedLevels":-1)", 70, 1, 3, 2, 1, "UnlockedLevels -1 is outside 1..36"},
+        {R"("UnlockedLevels":2147483647)", 70, 1, 3, 2, 36, "UnlockedLevels 2147483647 is outside 1..36"},
+        {R"("SelectedLevel":-3)", 70, 1, 3, 0, 3, "SelectedLevel -3 is outside 0..34"},
+        {R"("SelectedLevel":2147483647)", 70, 1, 3, 34, 3, "SelectedLevel 2147483647 is outside 0..34"},
+        {R"("ActiveLevel":0)", 70, 1, 1, 2, 3, "ActiveLevel 0 is outside 1..36"},
+        {R"("ActiveLevel":-9223372036854775808)", 70, 1, 1, 2, 3, "ActiveLevel -9223372036854775808 is beyond"},
+        {R"("SelectedMode":7)", 70, 0, 3, 2, 3, "SelectedMode 7 is no game mode; set to 0"},
+    };
+    for (const Case& c : cases) {
+        eng::Json j = eng::Json::parse(
+            R"({"Coins":70,"SelectedMode":1,"ActiveLevel":3,"SelectedLevel":2,"UnlockedLevels":3,
+                "Levels":[{"IsUnlocked":true,"IsCompleted":true}]})");
+        j.update(eng::Json::parse(std::string("{") + c.members + "}"));
+        eng::LogCapture log;
+        std::string why;
+        auto d = GameData::fromJson(j.dump(), &why);
+        ASSERT_TRUE(d) << c.members << ": " << why;
+        EXPECT_EQ(d->Coins, c.coins) << c.members;
+        EXPECT_EQ(static_cast<int>(d->SelectedMode), c.mode) << c.members;
+        EXPECT_EQ(d->ActiveLevelValue(), c.active) << c.members;
+        EXPECT_EQ(d->SelectedLevel, c.selected) << c.members;
+        EXPECT_EQ(d->UnlockedLevels, c.unlocked) << c.members;
+        ASSERT_EQ(d->Levels.size(), 1u) << c.members;
+        EXPECT_TRUE(d->Levels[0].IsCompleted) << c.members;
+        EXPECT_TRUE(log.contains(eng::LogLevel::Warning, std::string("stored GameData: ") + c.logged)) << c.members;
     }
 }
 

@@ -303,4 +303,34 @@ TEST_F(UIManagerOutcomeTest, BannerRefreshesOnTheEndScreens) {
     EXPECT_FALSE(AdConstants::showCollapsibleOnGameEnd);
 }
 
+// A crash or a kill right after an outcome or a reward keeps it: each is handed to the store's
+// background writer at once, not left for the next pause or quit.
+TEST_F(UIManagerOutcomeTest, EveryOutcomeAndRewardIsFlushedAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(glowcare::UIManager&)> act;
+    };
+    const Case cases[] = {
+        {"next level", [](auto& ui) { ui.LoadNextLevel(); }},
+        {"menu after the win", [](auto& ui) { ui.LoadMainMenu(true); }},
+        {"multiplied reward",
+         [this](auto& ui) {
+             ui.CollectReward();
+             ads->earn();
+         }},
+    };
+    for (const Case& c : cases) {
+        winLevel(1, 2);
+        tw.prefs().SetString("GameData_PrefsKey", "");  // whatever the outcome writes is a change
+        c.act(hud());
+        EXPECT_NE(tw.prefs().GetString("GameData_PrefsKey"), "") << c.what;
+        EXPECT_FALSE(tw.prefs().unflushed()) << c.what;
+    }
+    play(taskLevel(1));
+    tw.prefs().SetString("GameData_PrefsKey", "");
+    hud().SkipLevel();
+    ads->earn();
+    EXPECT_FALSE(tw.prefs().unflushed()) << "a skipped level";
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
 #include "monetization/analytics/analytics_manager.h"
@@ -44,6 +46,17 @@ protected:
         return calls({"FirebaseApp", "FirebaseAnalytics", "FirebaseRemoteConfig", "Adjust"});
     }
 };
+
+// The count of a store at the int limit, or one gone below zero, stays a valid count.
+TEST_F(StartupTest, TheSessionCountStopsAtItsLimits) {
+    const int cases[][2] = {{INT_MAX, INT_MAX}, {INT_MAX - 1, INT_MAX}, {-7, 1}, {INT_MIN, 1}};
+    for (auto [stored, counted] : cases) {
+        Prefs::SessionCount.Set(stored);
+        MonetizationInitializeOnLoad::Activate();
+        EXPECT_EQ(Prefs::SessionCount.Get(), counted) << stored;
+        MonetizationInitializeOnLoad::reset();
+    }
+}
 
 TEST_F(StartupTest, FirstLaunchShowsThePanelAndStartsNothingElseUntilAcceptedAndOnline) {
     setOnline(false);

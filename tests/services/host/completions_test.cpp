@@ -56,9 +56,33 @@ TEST(CompletionsTest, WorkerIsSignalledOnlyWhenAJobFallsDue) {
     for (int frame = 0; frame < 50; ++frame) c.frame(1.0 + frame / 60.0);
     EXPECT_EQ(c.signals(), afterJob) << "an empty queue wakes nobody";
     c.after(0, [&] { ++ran; });
-    for (int i = 0; i < 500 && ran == 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_EQ(ran, 2) << "a job due at once is signalled when posted";
+    c.frame(2.0);
+    EXPECT_EQ(ran, 2) << "a job due at once is delivered by the next frame";
     c.stop();
+}
+
+// Before the app quits, a worker that lags behind the app's time is waited for: a completion that
+// was due (a reward earned) is delivered, not dropped with the worker.
+TEST(CompletionsTest, SettleWaitsForEveryDueJobOfALaggingWorker) {
+    services::WorkerCompletions c;
+    std::atomic<int> ran{0};
+    c.after(0, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a busy machine
+        c.after(0, [&] { ++ran; });                                   // the event it raises
+        ++ran;
+    });
+    c.after(5.0, [&] { ran += 100; });
+    c.frame(1.0);
+    c.settle();
+    EXPECT_EQ(ran, 2) << "both due jobs ran; the one due later did not";
+    c.stop();
+
+    services::MainLoopCompletions m;
+    int mainRan = 0;
+    m.frame(1.0);
+    m.after(0, [&] { ++mainRan; });
+    m.settle();
+    EXPECT_EQ(mainRan, 1);
 }
 
 }  // namespace
