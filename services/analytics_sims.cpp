@@ -1,5 +1,6 @@
 #include "services/analytics_sims.h"
 
+#include "engine/data/json_limits.h"
 #include "monetization/sdk/boxed.h"
 
 namespace services {
@@ -26,7 +27,8 @@ const char* progressionName(ov::GAProgressionStatus s) {
 
 /// A JSON text as it arrived: parsed when it is JSON, else kept as text and marked.
 eng::OrderedJson parsedOrText(const std::string& json) {
-    eng::OrderedJson parsed = eng::OrderedJson::parse(json, nullptr, false);
+    std::string problem;
+    eng::OrderedJson parsed = eng::parseJsonLimited<eng::OrderedJson>(json, problem);
     if (!parsed.is_discarded()) return parsed;
     return {{"invalidJson", json}};
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/by_name_codec.h"
+#include "engine/data/json_limits.h"
 
 namespace services {
 namespace {
@@ -190,9 +191,10 @@ ServicesConfig loadServicesConfig(const std::filesystem::path& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    eng::OrderedJson doc = eng::OrderedJson::parse(text.str(), nullptr, false, true);
+    std::string problem;
+    eng::OrderedJson doc = eng::parseJsonLimited<eng::OrderedJson>(text.str(), problem, true);
     if (doc.is_discarded()) {
-        eng::Log::error("services config " + file.string() + ": not valid JSON; using the defaults");
+        eng::Log::error("services config " + file.string() + ": " + problem + "; using the defaults");
         return {};
     }
     return parseServicesConfig(doc, file.string());

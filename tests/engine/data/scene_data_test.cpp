@@ -202,6 +202,25 @@ TEST_F(SceneDataTest, ABrokenSceneLeavesTheCurrentOneRunning) {
     EXPECT_TRUE(log.contains(eng::LogLevel::Error, "scenes/Broken.json: object 'X'"));
 }
 
+TEST_F(SceneDataTest, ASceneNestedTooDeepIsRefusedWithItsName) {
+    std::string deep = R"({"version":1,"objects":[)";
+    for (int i = 0; i < 100000; ++i) deep += R"({"name":"X","children":[)";
+    for (int i = 0; i < 100000; ++i) deep += "]}";
+    deep += "]}";
+    tw.writeContent("scenes/build.json", R"({"version":1,"scenes":["Good","Deep"]})");
+    tw.writeContent("scenes/Good.json", R"({"version":1,"objects":[{"name":"Alive"}]})");
+    tw.writeContent("scenes/Deep.json", deep);
+    eng::SceneManager scenes(tw.world());
+    ASSERT_TRUE(scenes.LoadSceneNow("Good"));
+    eng::LogCapture log;
+    auto op = scenes.LoadSceneAsync("Deep");
+    scenes.endFrame(tw.world());
+    EXPECT_TRUE(op->failed);
+    EXPECT_NE(tw.world().Find("Alive"), nullptr);
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "nested deeper than 256 levels"));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "scenes/Deep.json"));
+}
+
 TEST_F(SceneDataTest, EveryRegisteredTypeCanBeCreatedFromAnEmptyObject) {
     TestWorld full(true);
     for (auto& type : full.registry().types()) {
