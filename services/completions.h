@@ -1,7 +1,10 @@
 #pragma once
 // How the simulated services deliver what the real ones deliver later: after a latency of the app's
 // unscaled time, on a worker thread as the real libraries do, or on the main loop (single-threaded
-// builds). The services layer advances it once a frame.
+// builds). The services layer advances it once a frame. What is delivered depends only on the app's
+// time and frames, never on the machine's load: a job due by a frame runs in that frame (the frame
+// waits for the worker), and a job posted while a frame delivers runs at the next frame at the
+// earliest, so a service answering at once answers at most once a frame.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -28,15 +31,19 @@ class JobQueue {
 public:
     struct Job {
         double due;
+        std::uint64_t postedInFrame;
         std::uint64_t order;
         std::function<void()> run;
     };
-    void push(double due, std::function<void()> run);
-    /// Takes the earliest job due by `now`, if any.
-    bool popDue(double now, std::function<void()>& run);
+    void push(double due, std::uint64_t frame, std::function<void()> run);
+    /// Whether a job is due by `now` and was posted before `frame`.
+    bool hasDue(double now, std::uint64_t frame) const;
+    /// Takes the earliest such job, if any.
+    bool popDue(double now, std::uint64_t frame, std::function<void()>& run);
     void clear() { jobs_.clear(); }
 
 private:
+    std::vector<Job>::const_iterator earliestDue(double now, std::uint64_t frame) const;
     std::vector<Job> jobs_;
     std::uint64_t next_ = 0;
 };
@@ -51,12 +58,14 @@ private:
     std::mutex mutex_;
     JobQueue queue_;
     double now_ = 0;
+    std::uint64_t frame_ = 0;
     bool stopped_ = false;
 };
 
 class WorkerCompletions : public Completions {
 public:
-    WorkerCompletions();
+    /// `beforeEachJob` runs on the worker before each job (tests slow the worker down with it).
+    explicit WorkerCompletions(std::function<void()> beforeEachJob = {});
     ~WorkerCompletions() override;
     void after(double delay, std::function<void()> job) override;
     void frame(double unscaledNow) override;
@@ -64,10 +73,14 @@ public:
 
 private:
     void run();
+    std::function<void()> beforeEachJob_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;  // the worker has run every job due this frame
     JobQueue queue_;
     double now_ = 0;
+    std::uint64_t frame_ = 0;
+    bool running_ = false;
     bool stopped_ = false;
     std::thread worker_;
 };

@@ -23,6 +23,9 @@ const eng::ByName<ov::DependencyStatus, 8> kDependencyStatus{{{
 
 enum class FormatKind { FullScreen, Rewarded, OnScreen };
 
+/// Banners refreshing faster would load and pay several times a second.
+constexpr double kMinRefreshSeconds = 5;
+
 /// Only the fields the format uses, so any other is logged as unknown: full-screen formats have a
 /// show error and a close button (rewarded ones a reward too); MAX names the mediated network and
 /// refreshes its banners and MRecs.
@@ -33,7 +36,7 @@ eng::FieldTable adFormatTable(FormatKind kind, bool max) {
         f.add("revenue", &AdFormatSim::revenue, NonNegative{"an amount of US dollars"});
         if (max) f.add("network", &AdFormatSim::network);
         if (kind == FormatKind::OnScreen) {
-            if (max) f.add("refreshSeconds", &AdFormatSim::refreshSeconds, NonNegative{});
+            if (max) f.add("refreshSeconds", &AdFormatSim::refreshSeconds, AtLeast{kMinRefreshSeconds});
             return;
         }
         f.add("showError", &AdFormatSim::showError, TextOrNull{});
