@@ -33,6 +33,14 @@ eng::OrderedJson parsedOrText(const std::string& json) {
     return {{"invalidJson", json}};
 }
 
+/// An attribution as it may be written down: its tracker token is a credential.
+eng::OrderedJson withoutToken(eng::OrderedJson attribution) {
+    if (!attribution.is_object()) return attribution;
+    if (auto token = attribution.find("trackerToken"); token != attribution.end())
+        *token = redacted(token->is_string() ? token->get<std::string>() : token->dump());
+    return attribution;
+}
+
 }  // namespace
 
 void AppMetricaSim::Activate(const ov::AppMetricaConfig& c) {
@@ -69,7 +77,7 @@ void AppMetricaSim::ReportAdRevenue(const ov::AppMetricaAdRevenue& r) {
 
 void AppMetricaSim::ReportExternalAttribution(const std::string& source, const std::string& json) {
     deps_.recorder->record("AppMetrica", "ReportExternalAttribution",
-                           {{"source", source}, {"attribution", parsedOrText(json)}});
+                           {{"source", source}, {"attribution", withoutToken(parsedOrText(json))}});
 }
 
 void AppMetricaSim::ReportUnhandledException(const std::string& text) {
@@ -83,7 +91,7 @@ void AdjustSim::InitSdk(const ov::AdjustConfig& c) {
                             {"logLevel", logLevelName(c.LogLevel)}});
     if (!attribution_ || !c.AttributionChangedDelegate) return;
     deps_.whenOnline(latency_, [this, onChanged = c.AttributionChangedDelegate] {
-        deps_.recorder->record("Adjust", "Attribution", *attribution_);
+        deps_.recorder->record("Adjust", "Attribution", withoutToken(*attribution_));
         onChanged(attribution_->dump());
     });
 }
