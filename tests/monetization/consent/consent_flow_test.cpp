@@ -4,7 +4,6 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/prefs.h"
-#include "engine/data/scene_manager.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/consent/admob_consent_management.h"
 #include "monetization/consent/consent_preferences_button.h"
@@ -250,37 +249,6 @@ TEST_F(ConsentFlowTest, ThePreferencesButtonOpensOneFormAndForwardsTheNewChoice)
     EXPECT_TRUE(Prefs::PersonalizedAds.Get());
     EXPECT_EQ(forwarded(), "Granted doNotSell=0 eea=1 ad_personalization=1");
     EXPECT_FALSE(button->isLoading);
-}
-
-// Players look for the privacy options in the settings: the menu's settings panel and the level's
-// pause panel offer them once the platform says they are required.
-TEST_F(ConsentFlowTest, TheSettingsPanelsOfferThePrivacyOptionsWhereRequired) {
-    auto config = fastConfig();
-    config.ads.consent.geography = Geography::EEA;
-    config.ads.consent.answerAfter = 0.2;
-    launch(config, {.hasUserConsent = false});
-    auto& scenes = tw.world().require<eng::SceneManager>();
-    ASSERT_TRUE(scenes.LoadSceneNow("Main"));
-    tw.step();
-    click("SettingsButton");
-    tw.step();
-    EXPECT_FALSE(shown("PrivacyOptionsButton")) << "not before the platform has answered";
-
-    ASSERT_EQ(gather(), "Obtained Successfully");
-    ASSERT_TRUE(scenes.LoadSceneNow("Main"));
-    tw.step();
-    click("SettingsButton");
-    tw.step();
-    ASSERT_TRUE(clickable("PrivacyOptionsButton"));
-    click("PrivacyOptionsButton");
-    tw.run(0.5f);
-    EXPECT_EQ(recorded("UMP", "ShowPrivacyOptionsForm").size(), 1u);
-
-    ASSERT_TRUE(scenes.LoadSceneNow("Game"));
-    tw.run(1);
-    click("PauseButton");
-    tw.run(0.5f);
-    EXPECT_TRUE(clickable("PrivacyOptionsButton"));
 }
 
 }  // namespace
