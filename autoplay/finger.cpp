@@ -2,15 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/world.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
+#include "engine/ui/find_clickable.h"
 
 namespace glowcare::autoplay {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+/// Longer than any ad keeps its close button back.
+constexpr float kAdCloseWaitSeconds = 10;
+
+/// The ad libraries' full-screen ads, each with the button that closes it.
+struct FullScreenAd {
+    const char* root;
+    const char* close;
+};
+constexpr FullScreenAd kFullScreenAds[] = {
+    {"AppOpenAd", "AppOpenAdClose"}, {"InterstitialAd", "InterstitialAdClose"}, {"RewardedAd", "RewardedAdClose"}};
 
 eng::Vec2 screenOf(eng::Vec3 world) {
     eng::Camera* camera = eng::Camera::main();
@@ -20,6 +32,7 @@ eng::Vec2 screenOf(eng::Vec3 world) {
 }  // namespace
 
 void Finger::press(eng::Vec3 world) {
+    closeAds();
     at_ = world;
     down_ = true;
     world_.require<eng::PointerDevice>().press(screenOf(world));
@@ -47,6 +60,22 @@ void Finger::release() {
 }
 
 void Finger::tapScreen(eng::Vec2 screen) {
+    closeAds();
+    tap(screen);
+}
+
+void Finger::closeAds() {
+    for (const FullScreenAd& ad : kFullScreenAds) {
+        eng::GameObject* shown = world_.Find(ad.root);
+        if (!shown || !shown->activeInHierarchy()) continue;
+        std::optional<eng::Vec2> close;
+        waitUntil([&] { return (close = eng::ui::findClickable(world_, ad.close, nullptr)).has_value(); },
+                  kAdCloseWaitSeconds);
+        if (close) tap(*close);
+    }
+}
+
+void Finger::tap(eng::Vec2 screen) {
     auto& pointer = world_.require<eng::PointerDevice>();
     pointer.press(screen);
     frame_();

@@ -1,6 +1,7 @@
 #pragma once
 // The autoplay's one finger: it presses, drags and lets go through the engine's pointer, in world
-// coordinates, at a person's pace, and lets the game run a frame for every step it takes.
+// coordinates, at a person's pace, and lets the game run a frame for every step it takes. Like a
+// person, it first closes a full-screen ad that covers the game (an app-open ad on a later start).
 #include <functional>
 
 #include "engine/core/math.h"
@@ -23,6 +24,8 @@ public:
     void release();
     /// A press and release on a point of the screen (reference pixels): a button.
     void tapScreen(eng::Vec2 screen);
+    /// Waits for the close button of each full-screen ad that is up and taps it.
+    void closeAds();
     bool down() const { return down_; }
     eng::World& world() const { return world_; }
     eng::Vec3 position() const { return at_; }
@@ -34,6 +37,7 @@ public:
 
 private:
     void moveFinger(eng::Vec3 world);
+    void tap(eng::Vec2 screen);
 
     eng::World& world_;
     std::function<void()> frame_;

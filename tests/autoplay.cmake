@@ -11,3 +11,11 @@ set_tests_properties(autoplay_levels autoplay_rewarded_variant PROPERTIES TIMEOU
 add_test(NAME autoplay_sorting_levels COMMAND glowcare --autoplay sorting 0 1 2 3 4 5)
 set_tests_properties(autoplay_sorting_levels PROPERTIES TIMEOUT 600
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;ASAN_OPTIONS=detect_leaks=1")
+
+# A later start in the same folder: consent is done, so an app-open ad comes up on load; the player
+# closes it as a person would and wins the level again.
+add_test(NAME autoplay_reused_data_dir
+  COMMAND sh -c "rm -rf \"$1\" && \"$0\" --autoplay 0 --data-dir \"$1\" && \"$0\" --autoplay 0 --data-dir \"$1\""
+          $<TARGET_FILE:glowcare> ${CMAKE_CURRENT_BINARY_DIR}/autoplay_reused_data_dir)
+set_tests_properties(autoplay_reused_data_dir PROPERTIES TIMEOUT 300
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;ASAN_OPTIONS=detect_leaks=1")

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/data/json_limits.h"
 
 namespace eng {
 
@@ -51,9 +52,10 @@ std::shared_ptr<const Json> Resources::jsonFile(const std::string& relative, std
     std::ifstream in(*path, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    Json parsed = Json::parse(buffer.str(), nullptr, false, true);
+    std::string problem;
+    Json parsed = parseJsonLimited<Json>(buffer.str(), problem, true);
     if (parsed.is_discarded()) {
-        if (error) *error = "not valid JSON: " + path->string();
+        if (error) *error = problem + ": " + path->string();
         return nullptr;
     }
     auto shared = std::make_shared<const Json>(std::move(parsed));

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/resources.h"
+#include "engine/platform/web_address.h"
 #include "monetization/sdk/outside_services.h"
 
 namespace glowcare {
@@ -21,7 +22,7 @@ StoreLinks StoreLinks::load() {
 }
 
 bool openStoreLink(const std::string& url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+    if (!eng::isWebAddress(url)) {
         eng::Log::error("store link '" + url + "' not opened: only http and https addresses are");
         return false;
     }

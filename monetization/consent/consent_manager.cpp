@@ -27,10 +27,8 @@ const std::vector<std::shared_ptr<IConsentSettingsService>>& ConsentManager::Con
 
 void ConsentManager::UpdateConsentOnMainThread() {
     ThreadDispatcher::Enqueue([] {
-        if (!MonetizationPreferences::HasUserConsent.Get()) {
-            Message::LogWarning(Tag::Consent, "Consent has not been gathered; the services keep their own settings");
-            return;
-        }
+        if (!MonetizationPreferences::HasUserConsent.Get())
+            Message::LogWarning(Tag::Consent, "Consent has not been obtained; forwarding non-personalised settings");
         const ConsentInfo info(MonetizationPreferences::ConsentEuropeanArea.Get(),
                                MonetizationPreferences::PersonalizedAds.Get());
         for (auto& service : ConsentServices()) service->ApplySettings(info);

@@ -38,9 +38,9 @@ class ConsentManager {
 public:
     static IUserMessagingPlatformService& UMP();
     static const std::vector<std::shared_ptr<IConsentSettingsService>>& ConsentServices();
-    /// Posts to the main thread the forwarding of the stored consent to every service. Nothing is
-    /// forwarded while consent has never been gathered (an update or form error on the first run):
-    /// the stored values are then only the start-up defaults, not the player's answer.
+    /// Posts to the main thread the forwarding of the stored consent to every service. While consent
+    /// has not been obtained (an update or form error on the first run) the services are told
+    /// explicitly that nothing is personalised, rather than left on their own defaults.
     static void UpdateConsentOnMainThread();
     /// Back to a fresh process (world shutdown and tests).
     static void reset();

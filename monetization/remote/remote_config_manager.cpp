@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/data/json_limits.h"
 #include "engine/data/load_context.h"
 #include "monetization/remote/firebase_remote_config_service.h"
 #include "monetization/sdk/logger_service.h"
@@ -49,9 +50,11 @@ void applyAdsSettings(const std::string& text, RemoteConfiguration& record) {
         Message::LogWarning(Tag::SDK, "AdsSettings is empty; the settings keep their values");
         return;
     }
-    eng::Json parsed = eng::Json::parse(text, nullptr, false);
+    std::string problem;
+    eng::Json parsed = eng::parseJsonLimited<eng::Json>(text, problem);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        Message::LogError(Tag::SDK, "AdsSettings is not a JSON object; the settings keep their values");
+        Message::LogError(Tag::SDK, "AdsSettings is not a JSON object" + (problem.empty() ? "" : " (" + problem + ")") +
+                                        "; the settings keep their values");
         return;
     }
     // Members this build does not know are left to newer builds.

@@ -13,6 +13,8 @@ constexpr float kLifetime = 10;
 }  // namespace
 
 void MonetizationDebugger::Awake() {
+    // The panel that brings it up is shown in the first scene, which the game leaves at once.
+    gameObject()->world()->DontDestroyOnLoad(gameObject());
     const float w = eng::kReferenceWidth * width, h = eng::kReferenceHeight * height;
     bottomRight = {eng::kReferenceWidth - w, eng::kReferenceHeight - h, w, h};
 }

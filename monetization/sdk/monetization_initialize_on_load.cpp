@@ -2,6 +2,7 @@
 
 #include "engine/core/saturating.h"
 #include "engine/core/world.h"
+#include "engine/data/json_limits.h"
 #include "engine/data/resources.h"
 #include "engine/data/scene_loader.h"
 #include "monetization/ads/ads_manager.h"
@@ -29,9 +30,11 @@ bool initialized = false;
 void sendRemoteSettings() {
     std::string text = RemoteConfigManager::GetRemoteValue<std::string>(RemoteConfigManager::REMOTE_KEY).Value;
     if (text.empty()) return;
-    eng::OrderedJson parsed = eng::OrderedJson::parse(text, nullptr, false);
+    std::string problem;
+    eng::OrderedJson parsed = eng::parseJsonLimited<eng::OrderedJson>(text, problem);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        Message::LogError(Tag::SDK, "AdsSettings is not a JSON object; no RemoteSettings event sent");
+        Message::LogError(Tag::SDK, "AdsSettings is not a JSON object" + (problem.empty() ? "" : " (" + problem + ")") +
+                                        "; no RemoteSettings event sent");
         return;
     }
     AnalyticsManager::SendEvent("Monetization", BoxedMap{{"RemoteSettings", boxedMapFromJson(parsed)}});

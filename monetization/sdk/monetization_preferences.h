@@ -55,9 +55,20 @@ public:
         }
     };
 
+    /// A switch that reads false while `gate` is off, whatever it stores.
+    struct GatedSwitch : Preferences<bool> {
+        const Preferences<bool>& gate;
+        GatedSwitch(std::string key, const Preferences<bool>& gateSwitch)
+            : Preferences<bool>(std::move(key)), gate(gateSwitch) {}
+        bool Get() const { return gate.Get() && Stored(); }
+        bool Stored() const { return Preferences<bool>::Get(); }
+    };
+
     static inline const Preferences<bool> PrivacyPolicy{"OVPrefs_PrivacyPolicy"};
     static inline const Preferences<bool> HasUserConsent{"OVPrefs_HasUserConsent"};
-    static inline const Preferences<bool> PersonalizedAds{"OVPrefs_PersonalizedAds"};
+    /// No ad is personalised until consent has been obtained (none gathered yet, or the update or
+    /// the form failed): the stored choice counts only from then on.
+    static inline const GatedSwitch PersonalizedAds{"OVPrefs_PersonalizedAds", HasUserConsent};
     static inline const Preferences<bool> ConsentEuropeanArea{"OVPrefs_ConsentEuropeanArea"};
     static inline const Preferences<int> SessionCount{"OVPrefs_SessionCount"};
     static inline const Preferences<bool> AdsRemovedForSession{"RemoveAdsForSession"};

@@ -3,23 +3,16 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#include "engine/platform/web_address.h"
 
 extern char** environ;
 
 namespace services {
 namespace {
-
-bool startsWithNoCase(const std::string& s, const char* prefix) {
-    std::size_t n = std::strlen(prefix);
-    if (s.size() < n) return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-    return true;
-}
 
 bool hasDesktopSession() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
@@ -40,19 +33,11 @@ bool spawnOpener(const std::string& url, std::string* error) {
 
 }  // namespace
 
-bool DesktopUrlOpener::isWebAddress(const std::string& url) {
-    std::size_t schemeEnd = startsWithNoCase(url, "https://") ? 8 : startsWithNoCase(url, "http://") ? 7 : 0;
-    if (schemeEnd == 0 || url.size() == schemeEnd) return false;
-    for (unsigned char c : url)
-        if (c <= ' ' || c == 0x7f) return false;
-    return true;
-}
-
 bool DesktopUrlOpener::openUrl(const std::string& url, std::string* error) {
     eng::OrderedJson payload{{"url", url}};
     bool ok = false;
     std::string why;
-    if (!isWebAddress(url))
+    if (!eng::isWebAddress(url))
         why = "only http and https addresses are opened";
     else if (!launch_)
         ok = true;

@@ -14,8 +14,6 @@ public:
         : launch_(launch), recorder_(std::move(recorder)) {}
     /// With launching off (automation), the request is recorded and counts as opened.
     bool openUrl(const std::string& url, std::string* error) override;
-    /// An absolute http or https address without spaces or control characters.
-    static bool isWebAddress(const std::string& url);
 
 private:
     bool launch_;

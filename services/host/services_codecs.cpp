@@ -1,11 +1,19 @@
 #include "services/host/services_codecs.h"
 
+#include <sstream>
+
 #include "engine/core/log.h"
 
 namespace services {
 
-void NonNegative::read(const eng::Json& j, double& v, eng::LoadContext& ctx) const {
-    if (!j.is_number() || j.get<double>() < 0) ctx.fail(std::string("expected ") + what + ", 0 or more");
+void NonNegative::read(const eng::Json& j, double& v, eng::LoadContext& ctx) const { AtLeast{0, what}.read(j, v, ctx); }
+
+void AtLeast::read(const eng::Json& j, double& v, eng::LoadContext& ctx) const {
+    if (!j.is_number() || j.get<double>() < minimum) {
+        std::ostringstream expected;
+        expected << "expected " << what << ", " << minimum << " or more";
+        ctx.fail(expected.str());
+    }
     v = j.get<double>();
 }
 

@@ -21,6 +21,14 @@ struct NonNegative {
     eng::Json write(const double& v) const { return v; }
 };
 
+/// A number no smaller than `minimum`.
+struct AtLeast {
+    double minimum;
+    const char* what = "a number of seconds";
+    void read(const eng::Json& j, double& v, eng::LoadContext& ctx) const;
+    eng::Json write(const double& v) const { return v; }
+};
+
 /// As NonNegative, or null for none.
 struct NonNegativeOrNull {
     const char* what = "a number of seconds";

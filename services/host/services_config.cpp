@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/by_name_codec.h"
+#include "engine/data/json_limits.h"
 
 namespace services {
 namespace {
@@ -22,6 +23,9 @@ const eng::ByName<ov::DependencyStatus, 8> kDependencyStatus{{{
 
 enum class FormatKind { FullScreen, Rewarded, OnScreen };
 
+/// Banners refreshing faster would load and pay several times a second.
+constexpr double kMinRefreshSeconds = 5;
+
 /// Only the fields the format uses, so any other is logged as unknown: full-screen formats have a
 /// show error and a close button (rewarded ones a reward too); MAX names the mediated network and
 /// refreshes its banners and MRecs.
@@ -32,7 +36,7 @@ eng::FieldTable adFormatTable(FormatKind kind, bool max) {
         f.add("revenue", &AdFormatSim::revenue, NonNegative{"an amount of US dollars"});
         if (max) f.add("network", &AdFormatSim::network);
         if (kind == FormatKind::OnScreen) {
-            if (max) f.add("refreshSeconds", &AdFormatSim::refreshSeconds, NonNegative{});
+            if (max) f.add("refreshSeconds", &AdFormatSim::refreshSeconds, AtLeast{kMinRefreshSeconds});
             return;
         }
         f.add("showError", &AdFormatSim::showError, TextOrNull{});
@@ -190,9 +194,10 @@ ServicesConfig loadServicesConfig(const std::filesystem::path& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    eng::OrderedJson doc = eng::OrderedJson::parse(text.str(), nullptr, false, true);
+    std::string problem;
+    eng::OrderedJson doc = eng::parseJsonLimited<eng::OrderedJson>(text.str(), problem, true);
     if (doc.is_discarded()) {
-        eng::Log::error("services config " + file.string() + ": not valid JSON; using the defaults");
+        eng::Log::error("services config " + file.string() + ": " + problem + "; using the defaults");
         return {};
     }
     return parseServicesConfig(doc, file.string());

@@ -20,9 +20,10 @@ std::filesystem::path inDataDir(const std::filesystem::path& dataDir, const char
 }
 }  // namespace
 
-ServicesHost::ServicesHost(eng::World& world, const ServicesConfig& config, const std::filesystem::path& dataDir)
+ServicesHost::ServicesHost(eng::World& world, const ServicesConfig& config, const std::filesystem::path& dataDir,
+                           std::shared_ptr<Completions> completions)
     : recorder_(std::make_shared<CallRecorder>(inDataDir(dataDir, "services.jsonl"), clock_)),
-      completions_(makeCompletions(config.workerThread)),
+      completions_(completions ? std::move(completions) : makeCompletions(config.workerThread)),
       logger_(std::make_shared<PlatformLoggerSim>(inDataDir(dataDir, "sdk.log"), clock_)) {
     if (config.internet != InternetMode::Os) reachability_->setOverride(config.internet == InternetMode::On);
     auto* ui = world.system<eng::ui::UiSystem>();

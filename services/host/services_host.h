@@ -19,8 +19,10 @@ namespace services {
 
 class ServicesHost : public eng::System {
 public:
-    /// `dataDir` empty: nothing is written to disk.
-    ServicesHost(eng::World& world, const ServicesConfig& config, const std::filesystem::path& dataDir);
+    /// `dataDir` empty: nothing is written to disk. `completions`: how the simulators deliver; by
+    /// default as `config.completions` says.
+    ServicesHost(eng::World& world, const ServicesConfig& config, const std::filesystem::path& dataDir,
+                 std::shared_ptr<Completions> completions = nullptr);
 
     /// Everything the SDK is handed.
     const ov::OutsideServiceSet& serviceSet() const { return set_; }

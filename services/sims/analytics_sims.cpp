@@ -1,5 +1,6 @@
 #include "services/sims/analytics_sims.h"
 
+#include "engine/data/json_limits.h"
 #include "monetization/sdk/boxed.h"
 
 namespace services {
@@ -26,9 +27,18 @@ const char* progressionName(ov::GAProgressionStatus s) {
 
 /// A JSON text as it arrived: parsed when it is JSON, else kept as text and marked.
 eng::OrderedJson parsedOrText(const std::string& json) {
-    eng::OrderedJson parsed = eng::OrderedJson::parse(json, nullptr, false);
+    std::string problem;
+    eng::OrderedJson parsed = eng::parseJsonLimited<eng::OrderedJson>(json, problem);
     if (!parsed.is_discarded()) return parsed;
     return {{"invalidJson", json}};
+}
+
+/// An attribution as it may be written down: its tracker token is a credential.
+eng::OrderedJson withoutToken(eng::OrderedJson attribution) {
+    if (!attribution.is_object()) return attribution;
+    if (auto token = attribution.find("trackerToken"); token != attribution.end())
+        *token = redacted(token->is_string() ? token->get<std::string>() : token->dump());
+    return attribution;
 }
 
 }  // namespace
@@ -67,7 +77,7 @@ void AppMetricaSim::ReportAdRevenue(const ov::AppMetricaAdRevenue& r) {
 
 void AppMetricaSim::ReportExternalAttribution(const std::string& source, const std::string& json) {
     deps_.recorder->record("AppMetrica", "ReportExternalAttribution",
-                           {{"source", source}, {"attribution", parsedOrText(json)}});
+                           {{"source", source}, {"attribution", withoutToken(parsedOrText(json))}});
 }
 
 void AppMetricaSim::ReportUnhandledException(const std::string& text) {
@@ -81,7 +91,7 @@ void AdjustSim::InitSdk(const ov::AdjustConfig& c) {
                             {"logLevel", logLevelName(c.LogLevel)}});
     if (!attribution_ || !c.AttributionChangedDelegate) return;
     deps_.whenOnline(latency_, [this, onChanged = c.AttributionChangedDelegate] {
-        deps_.recorder->record("Adjust", "Attribution", *attribution_);
+        deps_.recorder->record("Adjust", "Attribution", withoutToken(*attribution_));
         onChanged(attribution_->dump());
     });
 }

@@ -17,10 +17,11 @@ using Prefs = ov::MonetizationPreferences;
 
 void AdsFixture::launch(services::ServicesConfig config, Launch how) {
     worker_ = how.workerThread;
-    if (how.workerThread) {
+    if (how.workerThread || how.completions) {
         config.workerThread = true;
         config.launchUrls = false;
-        host = &tw.world().addSystem<services::ServicesHost>(tw.world(), config, std::filesystem::path{});
+        host =
+            &tw.world().addSystem<services::ServicesHost>(tw.world(), config, std::filesystem::path{}, how.completions);
         ov::OutsideServices::install(host->serviceSet());
     } else {
         installServices(std::move(config));

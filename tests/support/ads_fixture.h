@@ -16,6 +16,8 @@ struct AdsLaunch {
     bool policyAccepted = true;
     bool analytics = true;      // start analytics (Firebase comes up 0.3 s later)
     bool workerThread = false;  // the libraries' events on a worker thread, as in the app
+    /// How the simulators deliver, when not as workerThread says (a slowed-down worker).
+    std::shared_ptr<services::Completions> completions;
 };
 
 class AdsFixture : public SdkFixture {

@@ -48,6 +48,20 @@ struct Holder : eng::Component {
 class SceneDataTest : public ::testing::Test {
 protected:
     SceneDataTest() { tw.registry().add<Holder>("Holder"); }
+
+    /// Runs the scene "Good" (one object "Alive"), then loads `broken` from `text` in the background;
+    /// whether that load failed with "Good" still running.
+    bool failsLeavingTheGoodSceneRunning(const std::string& broken, const std::string& text) {
+        tw.writeContent("scenes/build.json", R"({"version":1,"scenes":["Good",")" + broken + R"("]})");
+        tw.writeContent("scenes/Good.json", R"({"version":1,"objects":[{"name":"Alive"}]})");
+        tw.writeContent("scenes/" + broken + ".json", text);
+        eng::SceneManager scenes(tw.world());
+        if (!scenes.LoadSceneNow("Good")) return false;
+        auto op = scenes.LoadSceneAsync(broken);
+        scenes.endFrame(tw.world());
+        return op->failed && tw.world().Find("Alive") != nullptr;
+    }
+
     TestWorld tw{false};
 };
 
@@ -191,17 +205,21 @@ TEST_F(SceneDataTest, HeldActivationSwitchesOnTheFrameAfterBothAreTrue) {
 }
 
 TEST_F(SceneDataTest, ABrokenSceneLeavesTheCurrentOneRunning) {
-    tw.writeContent("scenes/build.json", R"({"version":1,"scenes":["Good","Broken"]})");
-    tw.writeContent("scenes/Good.json", R"({"version":1,"objects":[{"name":"Alive"}]})");
-    tw.writeContent("scenes/Broken.json", R"({"version":1,"objects":[{"name":"X","components":[{"type":"Nope"}]}]})");
-    eng::SceneManager scenes(tw.world());
-    ASSERT_TRUE(scenes.LoadSceneNow("Good"));
     eng::LogCapture log;
-    auto op = scenes.LoadSceneAsync("Broken");
-    scenes.endFrame(tw.world());
-    EXPECT_TRUE(op->failed);
-    EXPECT_NE(tw.world().Find("Alive"), nullptr);
+    EXPECT_TRUE(failsLeavingTheGoodSceneRunning(
+        "Broken", R"({"version":1,"objects":[{"name":"X","components":[{"type":"Nope"}]}]})"));
     EXPECT_TRUE(log.contains(eng::LogLevel::Error, "scenes/Broken.json: object 'X'"));
+}
+
+TEST_F(SceneDataTest, ASceneNestedTooDeepIsRefusedWithItsName) {
+    std::string deep = R"({"version":1,"objects":[)";
+    for (int i = 0; i < 100000; ++i) deep += R"({"name":"X","children":[)";
+    for (int i = 0; i < 100000; ++i) deep += "]}";
+    deep += "]}";
+    eng::LogCapture log;
+    EXPECT_TRUE(failsLeavingTheGoodSceneRunning("Deep", deep));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "nested deeper than 256 levels"));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "scenes/Deep.json"));
 }
 
 TEST_F(SceneDataTest, EveryRegisteredTypeCanBeCreatedFromAnEmptyObject) {

@@ -18,6 +18,7 @@
 #include "game/shell/haptic_manager.h"
 #include "game/shell/loading_handler.h"
 #include "game/shell/splash.h"
+#include "monetization/ads/avoid_app_open.h"
 #include "monetization/consent/privacy_policy_panel.h"
 #include "support/shell_fixture.h"
 #include "support/test_world.h"
@@ -82,6 +83,23 @@ TEST(BootFlowTest, TheSplashStartsTheSessionAfreshOnceThePolicyIsAccepted) {
         tw.step();
         EXPECT_TRUE(loader->LoadingPanel->activeInHierarchy());
     }
+}
+
+// The app-open ad on load would come up over the loading screen: a touch there cancels it.
+TEST(BootFlowTest, TheFirstTouchOnTheSplashCancelsTheAppOpenAdOnLoad) {
+    ShellState state;
+    TestWorld tw;
+    tw.prefs().SetInt("OVPrefs_PrivacyPolicy", 1);
+    ASSERT_TRUE(tw.world().require<eng::SceneManager>().LoadSceneNow("Splash"));
+    tw.run(0.5f);
+    ASSERT_TRUE(ov::AvoidAppOpen::flag);
+    tw.press(540, 960);
+    tw.step();
+    tw.release();
+    tw.step();
+    EXPECT_FALSE(ov::AvoidAppOpen::flag);
+    auto* loader = tw.world().Find("Splash")->GetComponent<LoadingHandler>();
+    EXPECT_TRUE(loader->LoadingPanel->activeInHierarchy()) << "the loading screen goes on";
 }
 
 TEST(BootFlowTest, TheSimpleSplashLoaderFillsItsImageThenLoadsTheNextScene) {

@@ -33,6 +33,15 @@ TEST_F(StoreLinksTest, OpensTheConfiguredStorePageAndRefusesAnythingButWebAddres
     EXPECT_EQ(opened[0]["url"], configured);
 }
 
+// The same rule as the privacy link's: the scheme in any case, nothing that is not an address.
+TEST_F(StoreLinksTest, TheSchemeCountsInAnyCase) {
+    installServices();
+    for (const char* url : {"HTTPS://play.google.com/store/apps/dev?id=1", "Http://example.com/games"})
+        EXPECT_TRUE(glowcare::openStoreLink(url)) << url;
+    for (const char* url : {"https://", "https://example.com/a b"}) EXPECT_FALSE(glowcare::openStoreLink(url)) << url;
+    EXPECT_EQ(recorded("UrlOpener", "OpenUrl").size(), 2u);
+}
+
 TEST_F(StoreLinksTest, ABrokenRecordGivesNoLinkAndSaysWhy) {
     tw.writeContent("resources/Game/StoreLinks.json", R"({"version": 1, "MoreGamesUrl": 42})");
     EXPECT_TRUE(glowcare::StoreLinks::load().MoreGamesUrl.empty());

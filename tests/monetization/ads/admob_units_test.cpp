@@ -39,12 +39,13 @@ struct NpaCase {
     const char* name;
     bool personalized;
     const char* npa;
+    bool consentObtained = true;
 };
 
 class NpaExtra : public AdmobUnitsTest, public testing::WithParamInterface<NpaCase> {};
 
 TEST_P(NpaExtra, FollowsPersonalizedAdsOnEveryRequest) {
-    launch(admobOnly());
+    launch(admobOnly(), {.hasUserConsent = GetParam().consentObtained});
     Prefs::PersonalizedAds.Set(GetParam().personalized);
     startAds();
     Ads::ShowBanner();
@@ -59,7 +60,8 @@ TEST_P(NpaExtra, FollowsPersonalizedAdsOnEveryRequest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Consent, NpaExtra,
-                         testing::Values(NpaCase{"Personalized", true, "0"}, NpaCase{"NotPersonalized", false, "1"}),
+                         testing::Values(NpaCase{"Personalized", true, "0"}, NpaCase{"NotPersonalized", false, "1"},
+                                         NpaCase{"ConsentNotObtained", true, "1", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CollapsibleCase {

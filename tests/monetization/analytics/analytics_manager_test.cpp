@@ -152,4 +152,18 @@ TEST_F(AnalyticsTest, AdjustAttributionIsForwardedToAppMetrica) {
     EXPECT_EQ(recorded("Adjust", "InitSdk")[0]["environment"], "Production");
 }
 
+// The tracker token is a credential: neither record holds it, the SDK still gets the attribution.
+TEST_F(AnalyticsTest, TheAttributionsTrackerTokenIsNeverWrittenInClear) {
+    startAnalytics();
+    tw.run(1.5f);
+    auto delivered = recorded("Adjust", "Attribution");
+    auto forwarded = recorded("AppMetrica", "ReportExternalAttribution");
+    ASSERT_EQ(delivered.size(), 1u);
+    ASSERT_EQ(forwarded.size(), 1u);
+    EXPECT_EQ(delivered[0]["trackerToken"], "<set, 6 characters>");
+    EXPECT_EQ(forwarded[0]["attribution"]["trackerToken"], "<set, 6 characters>");
+    EXPECT_EQ(forwarded[0]["attribution"]["trackerName"], "Organic");
+    for (auto& line : host->recorder().lines()) EXPECT_EQ(line.dump().find("abc123"), std::string::npos) << line.dump();
+}
+
 }  // namespace

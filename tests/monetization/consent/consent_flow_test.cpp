@@ -62,7 +62,7 @@ TEST_F(ConsentFlowTest, PersonalisedAdsNeedPurposes1To4And7And9And10) {
         tw.prefs().SetInt("IABTCF_gdprApplies", c.gdprApplies);
         log.clear();
         AdmobConsentManagement::CheckPurposeConsent();
-        EXPECT_EQ(Prefs::PersonalizedAds.Get(), c.personalized) << c.purposes;
+        EXPECT_EQ(Prefs::PersonalizedAds.Stored(), c.personalized) << c.purposes;
         EXPECT_EQ(Prefs::ConsentEuropeanArea.Get(), c.gdprApplies == 1) << c.purposes;
         EXPECT_TRUE(log.contains(std::string("[Consent] PurposeConsents = ") + c.purposes +
                                  ", gdprApplies = " + std::to_string(c.gdprApplies)));
@@ -104,27 +104,28 @@ TEST_P(ConsentOutcomes, OnlyAGatheredConsentIsRecordedAndForwarded) {
     EXPECT_EQ(Prefs::HasUserConsent.Get(), c.hasUserConsent);
     EXPECT_EQ(Prefs::PersonalizedAds.Get(), c.personalized);
     EXPECT_EQ(forwarded(), c.forwarded);
-    EXPECT_EQ(log.contains(eng::LogLevel::Warning, "Consent has not been gathered"), std::string(c.forwarded).empty());
+    EXPECT_EQ(
+        log.contains(eng::LogLevel::Warning, "Consent has not been obtained; forwarding non-personalised settings"),
+        !c.hasUserConsent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ConsentOutcomes,
-    testing::Values(FlowCase{"OutsideTheEea", Geography::Other, Answer::All, nullptr, nullptr, nullptr, false,
-                             "CanRequestAds", true, true, "Granted doNotSell=0 eea=0 ad_personalization=1"},
-                    FlowCase{"EeaAllPurposes", Geography::EEA, Answer::All, nullptr, nullptr, nullptr, false,
-                             "Obtained Successfully", true, true, "Granted doNotSell=0 eea=1 ad_personalization=1"},
-                    FlowCase{"EeaNoPurposes", Geography::EEA, Answer::None, nullptr, nullptr, nullptr, false,
-                             "Obtained Successfully", true, false, "Denied doNotSell=1 eea=1 ad_personalization=0"},
-                    FlowCase{"EeaWithoutPurpose4", Geography::EEA, Answer::Custom, "11101111111", nullptr, nullptr,
-                             false, "Obtained Successfully", true, false,
-                             "Denied doNotSell=1 eea=1 ad_personalization=0"},
-                    FlowCase{"UpdateError", Geography::EEA, Answer::All, nullptr, "Timeout", nullptr, false,
-                             "UpdateError : Timeout", false, true, ""},
-                    FlowCase{"FormError", Geography::EEA, Answer::All, nullptr, nullptr, "Form unavailable", false,
-                             "ShowError : Form unavailable", false, true, ""},
-                    FlowCase{"UpdateErrorAfterAnEarlierConsent", Geography::EEA, Answer::All, nullptr, "Timeout",
-                             nullptr, true, "UpdateError : Timeout", true, false,
-                             "Denied doNotSell=1 eea=1 ad_personalization=0"}),
+    testing::Values(
+        FlowCase{"OutsideTheEea", Geography::Other, Answer::All, nullptr, nullptr, nullptr, false, "CanRequestAds",
+                 true, true, "Granted doNotSell=0 eea=0 ad_personalization=1"},
+        FlowCase{"EeaAllPurposes", Geography::EEA, Answer::All, nullptr, nullptr, nullptr, false,
+                 "Obtained Successfully", true, true, "Granted doNotSell=0 eea=1 ad_personalization=1"},
+        FlowCase{"EeaNoPurposes", Geography::EEA, Answer::None, nullptr, nullptr, nullptr, false,
+                 "Obtained Successfully", true, false, "Denied doNotSell=1 eea=1 ad_personalization=0"},
+        FlowCase{"EeaWithoutPurpose4", Geography::EEA, Answer::Custom, "11101111111", nullptr, nullptr, false,
+                 "Obtained Successfully", true, false, "Denied doNotSell=1 eea=1 ad_personalization=0"},
+        FlowCase{"UpdateError", Geography::EEA, Answer::All, nullptr, "Timeout", nullptr, false,
+                 "UpdateError : Timeout", false, false, "Denied doNotSell=1 eea=0 ad_personalization=0"},
+        FlowCase{"FormError", Geography::EEA, Answer::All, nullptr, nullptr, "Form unavailable", false,
+                 "ShowError : Form unavailable", false, false, "Denied doNotSell=1 eea=0 ad_personalization=0"},
+        FlowCase{"UpdateErrorAfterAnEarlierConsent", Geography::EEA, Answer::All, nullptr, "Timeout", nullptr, true,
+                 "UpdateError : Timeout", true, false, "Denied doNotSell=1 eea=1 ad_personalization=0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConsentFlowTest, ALaterLaunchInTheEeaNeedsNoFormAndKeepsTheDerivedValues) {

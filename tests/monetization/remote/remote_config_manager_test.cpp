@@ -14,7 +14,7 @@ class AdsSettingsTest : public testing_support::SdkFixture {};
 
 TEST_F(AdsSettingsTest, OutsideTextOverwritesOnlyWhatItSetsAndCorrectly) {
     struct Case {
-        const char* text;
+        std::string text;
         RemoteConfiguration expected;
         const char* logged;  // nullptr: nothing logged
     };
@@ -31,6 +31,8 @@ TEST_F(AdsSettingsTest, OutsideTextOverwritesOnlyWhatItSetsAndCorrectly) {
         {R"({"NextInterstitialDelay": "30", "ShowInternetPopup": false})", defaults,
          "field 'NextInterstitialDelay': expected a whole number"},
         {"", defaults, "AdsSettings is empty"},
+        {std::string(100000, '[') + std::string(100000, ']'), defaults,
+         "AdsSettings is not a JSON object (nested deeper than 256 levels)"},
     };
     for (auto& c : cases) {
         log.clear();
@@ -38,11 +40,11 @@ TEST_F(AdsSettingsTest, OutsideTextOverwritesOnlyWhatItSetsAndCorrectly) {
         ov::applyAdsSettings(c.text, record);
         EXPECT_EQ(eng::recordTable<RemoteConfiguration>().write(&record),
                   eng::recordTable<RemoteConfiguration>().write(&c.expected))
-            << c.text;
+            << c.text.substr(0, 60);
         if (c.logged)
-            EXPECT_TRUE(log.contains(c.logged)) << c.text;
+            EXPECT_TRUE(log.contains(c.logged)) << c.text.substr(0, 60);
         else
-            EXPECT_TRUE(log.lines().empty()) << c.text;
+            EXPECT_TRUE(log.lines().empty()) << c.text.substr(0, 60);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/data/scene_manager.h"
 #include "monetization/sdk/monetization_constants.h"
 #include "support/sdk_fixture.h"
 
@@ -31,6 +32,18 @@ TEST_F(LogSwitchTest, FiveTapsInTheLowerRightCornerTurnLogsOn) {
     tapLowerRight(1);
     EXPECT_TRUE(ov::MonetizationConstants::UseLogs());
     EXPECT_EQ(recorded("Toast", "Show").back()["message"], "Logs Enabled");
+    eng::Log::setConsoleVerbose(false);
+}
+
+TEST_F(LogSwitchTest, TheSwitchOutlivesTheSceneThatBroughtItUp) {
+    tw.writeContent("scenes/build.json", R"({"version": 1, "scenes": ["Boot", "Splash"]})");
+    tw.writeContent("scenes/Splash.json", R"({"version": 1, "objects": [{"name": "Logo"}]})");
+    eng::SceneManager scenes(tw.world());
+    ASSERT_TRUE(scenes.LoadSceneNow("Splash"));
+    tw.step();
+    ASSERT_NE(tw.world().Find("MonetizationDebugger"), nullptr);
+    tapLowerRight(5);
+    EXPECT_TRUE(ov::MonetizationConstants::UseLogs());
     eng::Log::setConsoleVerbose(false);
 }
 

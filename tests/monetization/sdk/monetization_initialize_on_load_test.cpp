@@ -142,7 +142,8 @@ TEST_F(StartupTest, LaterLaunchRunsTheContinuationAtOnceAndPollsUntilOnline) {
 TEST_F(StartupTest, ConsentNotYetGivenMakesAdsPersonalised) {
     Prefs::PersonalizedAds.Set(false);
     MonetizationInitializeOnLoad::Initialize();
-    EXPECT_TRUE(Prefs::PersonalizedAds.Get());
+    EXPECT_TRUE(Prefs::PersonalizedAds.Stored());
+    EXPECT_FALSE(Prefs::PersonalizedAds.Get()) << "nothing is personalised until consent is obtained";
 }
 
 TEST_F(StartupTest, ASecondInitializeIsRefused) {

@@ -62,6 +62,11 @@ TEST(AdSimsConfigTest, BadFieldsAreLoggedAndKeepTheirDefaults) {
         {R"({"consent": {"answer": "yes"}})", "field 'consent.answer': expected one of all, none, custom, player"},
         {R"({"device": {"memoryMB": -5}})", "field 'device.memoryMB': expected a number of megabytes"},
         {R"({"developer": {"adsTestPanel": 1}})", "field 'developer.adsTestPanel': expected true or false"},
+        // Faster refreshes would load and pay several times a second.
+        {R"({"max": {"banner": {"refreshSeconds": 0}}})",
+         "field 'max.banner.refreshSeconds': expected a number of seconds, 5 or more"},
+        {R"({"max": {"mrec": {"refreshSeconds": 1e-320}}})",
+         "field 'max.mrec.refreshSeconds': expected a number of seconds, 5 or more"},
     };
     const services::ServicesConfig defaults;
     for (auto& c : cases) {
@@ -80,6 +85,8 @@ TEST(AdSimsConfigTest, BadFieldsAreLoggedAndKeepTheirDefaults) {
         EXPECT_EQ(config.ads.max.interstitial.watchSeconds, defaults.ads.max.interstitial.watchSeconds);
         EXPECT_EQ(config.ads.max.mrec.closeAfter, defaults.ads.max.mrec.closeAfter);
         EXPECT_EQ(config.ads.max.rewarded.refreshSeconds, defaults.ads.max.rewarded.refreshSeconds);
+        EXPECT_EQ(config.ads.max.banner.refreshSeconds, defaults.ads.max.banner.refreshSeconds);
+        EXPECT_EQ(config.ads.max.mrec.refreshSeconds, defaults.ads.max.mrec.refreshSeconds);
     }
 }
 

@@ -4,7 +4,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <random>
 #include <thread>
+
+#include "monetization/ads/ads_manager.h"
+#include "monetization/sdk/monetization_initialize_on_load.h"
+#include "support/ads_fixture.h"
 
 namespace {
 
@@ -40,6 +45,71 @@ TEST(CompletionsTest, WorkerDeliversOnItsOwnThreadOnceTheAppTimeHasPassed) {
     ASSERT_TRUE(ran);
     EXPECT_NE(where, std::this_thread::get_id());
     c.stop();
+}
+
+// A service answering at once (or after a denormal latency) and asking again from its answer must
+// not hold the frame: it answers once a frame.
+TEST(CompletionsTest, AJobThatPostsItselfAtOnceRunsOnceAFrame) {
+    for (double delay : {0.0, 1e-320}) {
+        services::MainLoopCompletions mainLoop;
+        services::WorkerCompletions worker;
+        for (services::Completions* c :
+             {static_cast<services::Completions*>(&mainLoop), static_cast<services::Completions*>(&worker)}) {
+            std::atomic<int> runs{0};
+            std::function<void()> again = [&] {
+                ++runs;
+                c->after(delay, again);
+            };
+            c->after(delay, again);
+            for (int frame = 1; frame <= 5; ++frame) {
+                c->frame(frame / 60.0);
+                EXPECT_EQ(runs, frame) << "delay " << delay;
+            }
+            c->stop();
+        }
+    }
+}
+
+// The worker is slowed down at random before each job; what reaches the game, and when, must not
+// change: every run records the same calls at the same game times.
+class SlowWorkerRun : public testing_support::AdsFixture {
+public:
+    explicit SlowWorkerRun(unsigned seed) : random_(seed) {}
+    void TestBody() override {}
+
+    std::string play() {
+        auto config = fastConfig();
+        config.ads.max.banner.refreshSeconds = 5;
+        config.ads.consent.geography = services::ConsentSim::Geography::EEA;
+        auto slow = std::make_shared<services::WorkerCompletions>([this] {
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random_)));
+        });
+        launch(config, {.completions = slow});
+        startAds();
+        ov::AdsManager::ShowBanner();
+        ov::AdsManager::ShowMRec();
+        ov::MonetizationInitializeOnLoad::GatherConsent();
+        settle(11);
+        ov::AdsManager::ShowInterstitial("slow_worker");
+        settle(1);
+        std::string recorded;
+        for (auto& line : host->recorder().lines()) recorded += line.dump() + "\n";
+        slow->stop();
+        return recorded;
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+TEST(CompletionsTest, ASlowWorkerChangesNothingThatReachesTheGame) {
+    const std::string first = SlowWorkerRun(1).play();
+    ASSERT_NE(first.find("\"Show\""), std::string::npos) << first;
+    for (unsigned seed = 2; seed <= 20; ++seed) {
+        const std::string again = SlowWorkerRun(seed).play();
+        ASSERT_EQ(again, first) << "run " << seed;
+    }
 }
 
 TEST(CompletionsTest, WorkerIsSignalledOnlyWhenAJobFallsDue) {

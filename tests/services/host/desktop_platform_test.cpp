@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/web_address.h"
 #include "services/host/desktop_reachability.h"
 #include "services/host/desktop_url_opener.h"
 
@@ -21,7 +22,7 @@ TEST(DesktopUrlOpenerTest, OnlyWebAddressesAreOpened) {
         {"-https://example.com", false},
         {"", false},
     };
-    for (auto& c : cases) EXPECT_EQ(services::DesktopUrlOpener::isWebAddress(c.url), c.web) << c.url;
+    for (auto& c : cases) EXPECT_EQ(eng::isWebAddress(c.url), c.web) << c.url;
 }
 
 TEST(DesktopUrlOpenerTest, RefusalsAndRecordedRequests) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/log.h"
 
 namespace {
@@ -124,6 +126,26 @@ TEST(ServicesConfigTest, AnUnknownFieldIsLoggedAndTheRestIsRead) {
          })
         EXPECT_TRUE(log.contains(eng::LogLevel::Error, logged)) << logged;
     EXPECT_EQ(log.lines().size(), 4u) << "one line per problem";
+}
+
+// The deep value would overflow the stack when the file is read and again when the attribution and
+// the remote values are copied out of it.
+TEST(ServicesConfigTest, AFileNestedTooDeepIsRefusedWithTheDefaults) {
+    const auto file = std::filesystem::temp_directory_path() / "glowcare_deep_services.json";
+    {
+        std::ofstream out(file);
+        out << R"({"internet": "off", "adjust": {"attribution": )";
+        for (int i = 0; i < 100000; ++i) out << R"({"a":)";
+        out << "1";
+        for (int i = 0; i < 100000; ++i) out << "}";
+        out << "}}";
+    }
+    eng::LogCapture log;
+    auto config = services::loadServicesConfig(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(config.internet, services::InternetMode::Os);
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "services config " + file.string() +
+                                                       ": nested deeper than 256 levels; using the defaults"));
 }
 
 TEST(ServicesConfigTest, AnUnreadableFileGivesTheDefaults) {

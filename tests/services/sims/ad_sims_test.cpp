@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "monetization/ads/ads_manager.h"
 #include "monetization/sdk/outside_services.h"
 #include "support/ads_fixture.h"
 
@@ -73,6 +74,33 @@ TEST_F(AdSimsTest, OfflineEveryNetworkLoadFails) {
     ov::OutsideServices::max().LoadInterstitial("max-inter");
     tw.run(0.3f);
     EXPECT_EQ(recorded("Max", "AdLoadFailed")[0]["message"], "No network");
+}
+
+// Every latency 0 (the file refuses a refresh this fast; code can still set it): the services answer
+// at once, yet once a frame, so the game runs on instead of delivering loads and payments forever.
+TEST_F(AdSimsTest, ServicesAnsweringAtOnceLetTheFramesGoOn) {
+    auto config = fastConfig();
+    for (services::AdNetworkSim* network : {&config.ads.admob, &config.ads.max}) {
+        network->initLatency = 0;
+        for (services::AdFormatSim* f :
+             {&network->interstitial, &network->rewarded, &network->appOpen, &network->banner, &network->mrec,
+              &network->collapsibleBanner, &network->immersive}) {
+            f->loadLatency = 0;
+            f->refreshSeconds = 0;
+        }
+    }
+    config.dependencyLatency = config.setDefaultsLatency = config.fetchLatency = config.activateLatency = 0;
+    config.attributionLatency = 0;
+    config.ads.consent.updateLatency = config.ads.consent.formLatency = 0;
+    launch(config);
+    startAds();
+    ov::AdsManager::ShowBanner();
+    ov::AdsManager::ShowMRec();
+    const double before = tw.world().clock().unscaledTime;
+    settle(1);
+    EXPECT_NEAR(tw.world().clock().unscaledTime - before, 1.0, 0.05);
+    EXPECT_GT(recorded("Max", "AdLoaded").size(), 10u) << "the views refresh every frame";
+    EXPECT_LE(recorded("Max", "AdLoaded").size(), 2u * 62) << "at most one answer a frame per view";
 }
 
 TEST_F(AdSimsTest, MaxLoadsOneAdAtATimePerUnit) {
