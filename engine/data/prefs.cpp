@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/data/json_limits.h"
 
 namespace eng {
 
@@ -120,11 +121,9 @@ void Prefs::loadFile() {
     std::ifstream in(file_, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    Json j = Json::parse(buffer.str(), nullptr, false);
     std::string problem;
-    if (j.is_discarded())
-        problem = "not valid JSON";
-    else if (!j.is_object() || !j.contains("values") || !j["values"].is_object())
+    Json j = parseJsonLimited<Json>(buffer.str(), problem);
+    if (problem.empty() && (!j.is_object() || !j.contains("values") || !j["values"].is_object()))
         problem = "no \"values\" object";
     if (!problem.empty()) {
         // Never overwrite an unreadable store in place: keep it for whoever wants to look at it.

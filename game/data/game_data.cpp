@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/saturating.h"
+#include "engine/data/json_limits.h"
 #include "engine/data/record_io.h"
 
 namespace glowcare {
@@ -106,9 +107,10 @@ std::string GameData::toJson() {
 }
 
 std::optional<GameData> GameData::fromJson(const std::string& text, std::string* why) {
-    eng::Json j = eng::Json::parse(text, nullptr, false);
+    std::string parseError;
+    eng::Json j = eng::parseJsonLimited<eng::Json>(text, parseError);
     if (j.is_discarded() || !j.is_object()) {
-        if (why) *why = "not a JSON object";
+        if (why) *why = parseError.empty() ? "not a JSON object" : parseError;
         return std::nullopt;
     }
     eng::LoadContext ctx(Data_Key(), nullptr, nullptr);

@@ -69,8 +69,10 @@ TEST_F(PrefsTest, AFailedSaveLeavesTheOldStoreIntact) {
 }
 
 TEST_F(PrefsTest, ACorruptStoreIsMovedAsideAndTheGameStartsEmpty) {
-    const char* broken[] = {"{not json", R"({"version":1})", R"({"version":1,"values":{"k":{"q":1}}})"};
-    for (const char* text : broken) {
+    // The last one is nested deeper than any reader should follow (it would overflow the stack).
+    const std::string deep = R"({"values":{"k":)" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+    const std::string broken[] = {"{not json", R"({"version":1})", R"({"version":1,"values":{"k":{"q":1}}})", deep};
+    for (const std::string& text : broken) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::ofstream(file) << text;
