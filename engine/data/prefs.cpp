@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/platform/lasting_storage.h"
 
 namespace eng {
 
@@ -55,6 +56,7 @@ bool writeFileAtomic(const std::filesystem::path& path, const std::string& text,
         ::unlink(tmp.c_str());
         return false;
     }
+    keepWrittenFiles();
     return true;
 }
 
