@@ -13,16 +13,19 @@ set(web_src ${CMAKE_CURRENT_SOURCE_DIR}/app/web)
 add_executable(glowcare ${web_src}/web_main.cpp)
 target_link_libraries(glowcare PRIVATE glowcare_app glowcare_warnings)
 set_target_properties(glowcare PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_out} SUFFIX ".js")
+# After -Wpedantic: EM_ASM's JavaScript names its arguments $0, $1...
+set_source_files_properties(${web_src}/web_main.cpp PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
 
 # SDL's audio calls these from its JavaScript; written to a file because CMake mangles '$' on a
 # command line.
 set(web_library_funcs ${CMAKE_BINARY_DIR}/web_library_funcs.json)
 file(WRITE ${web_library_funcs} "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 
+# SHELL: keeps each flag with its value (CMake drops repeated options otherwise).
 set(web_packs
-  --preload-file "${GLOWCARE_WEB_CONTENT}@/content/built"
-  --preload-file "${CMAKE_CURRENT_SOURCE_DIR}/content@/content/source"
-  --exclude-file "*.svg" --exclude-file "*CMakeLists.txt")
+  "SHELL:--preload-file ${GLOWCARE_WEB_CONTENT}@/content/built"
+  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/content@/content/source"
+  "SHELL:--exclude-file '*.svg'" "SHELL:--exclude-file '*CMakeLists.txt'")
 # The fonts the game's font list names, wherever they exist on this machine.
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/content/resources/Fonts/fonts.json fonts_json)
 string(JSON font_roles LENGTH "${fonts_json}" fonts)
@@ -35,7 +38,7 @@ foreach(r RANGE ${last_role})
   foreach(f RANGE ${last_font})
     string(JSON font GET "${fonts_json}" fonts ${role} ${f})
     if(EXISTS "${font}")
-      list(APPEND web_packs --preload-file "${font}@${font}")
+      list(APPEND web_packs "SHELL:--preload-file ${font}@${font}")
       list(APPEND web_fonts "${font}")
     endif()
   endforeach()
@@ -50,8 +53,10 @@ target_link_options(glowcare PRIVATE
   -sENVIRONMENT=web
   -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
+  # The socket calls' JavaScript needs these two from the C library (emscripten 3.1.6).
+  "-sEXPORTED_FUNCTIONS=_main,_htons,_ntohs"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_library_funcs}"
-  --pre-js ${web_src}/storage.js
+  "SHELL:--pre-js ${web_src}/storage.js"
   ${web_packs})
 
 # The page itself; the build's own HTML output is not used.

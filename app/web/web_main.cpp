@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/data/prefs.h"
 #include "engine/render/window.h"
 #include "engine/ui/find_clickable.h"
 #include "game/tools/autoplay/autoplay.h"
@@ -34,6 +35,19 @@ void logToConsole(eng::LogLevel level, const std::string& text) {
                 console.log(line);
         },
         severity, eng::logLevelName(level), text.c_str());
+}
+
+/// A page has no orderly end (a reload or a closed tab just stops it), so the preference store is
+/// written whenever it has changed, at most once a second, instead of only on pause and shutdown.
+void frame(float dt) {
+    static double lastSave = 0;
+    app->world().step(dt);
+    auto& prefs = app->world().require<eng::Prefs>();
+    const double now = emscripten_get_now();
+    if (prefs.dirty() && now - lastSave >= 1000) {
+        lastSave = now;
+        prefs.Save();
+    }
 }
 
 void reportFrameTime(double ms) {
@@ -85,8 +99,7 @@ int main() {
     eng::EngineOptions engine;
     engine.headless = false;
     engine.dataDir = kDataDir;
-    if (!eng::startBrowserLoop(
-            app->world(), engine, [](float dt) { app->world().step(dt); }, reportFrameTime)) {
+    if (!eng::startBrowserLoop(app->world(), engine, frame, reportFrameTime)) {
         eng::Log::error("glowcare: the canvas could not be opened");
         return 3;
     }

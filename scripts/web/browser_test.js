@@ -100,27 +100,29 @@ async function main() {
         const copiesBefore = await page.evaluate(() => window.glowcare.storedCopies());
         const code = await page.evaluate(() => window.glowcare.autoplay(0));
         if (code !== 0) problems.push(`the autoplay player did not win level 1 (exit code ${code})`);
-        await page.waitForTimeout(1500);
+        // The win screen follows its sparkles and confetti; its next-level button books the level.
+        await waitFor(page, 'the win screen', () => window.glowcare.button('NextButton'), null, 30);
         await page.screenshot({ path: path.join(out, 'level1_won.png') });
+        await tapButton(page, 'NextButton', 5);
         await waitFor(page, 'the progress record to be stored',
             (before) => window.glowcare.storedCopies() > before && !window.glowcare.storagePending(), copiesBefore, 30);
-        const record = await page.evaluate(() => window.glowcare.prefs());
-        const progress = JSON.stringify(record);
-        if (!progress.includes('Level')) problems.push(`no progress record in the preference store: ${progress}`);
+        const before = (await page.evaluate(() => window.glowcare.prefs())).values || {};
+        const progress = before.GameData_PrefsKey ? JSON.parse(before.GameData_PrefsKey.s) : null;
+        if (!progress) problems.push('no progress record (GameData_PrefsKey) in the preference store');
+        else if (!(progress.UnlockedLevels >= 2)) problems.push(`level 1 not booked: ${before.GameData_PrefsKey.s}`);
 
         await page.reload();
         await waitForFirstFrame(page);
-        const afterReload = JSON.stringify(await page.evaluate(() => window.glowcare.prefs()));
-        for (const key of Object.keys(record)) {
-            const before = JSON.stringify(record[key]);
-            const after = JSON.stringify(JSON.parse(afterReload)[key]);
-            if (/level|privacy|consent/i.test(key) && before !== after)
-                problems.push(`preference ${key} was ${before} before the reload and ${after} after`);
+        const after = (await page.evaluate(() => window.glowcare.prefs())).values || {};
+        for (const key of ['GameData_PrefsKey', 'OVPrefs_PrivacyPolicy']) {
+            const was = JSON.stringify(before[key]);
+            const is = JSON.stringify(after[key]);
+            if (was !== is) problems.push(`preference ${key} was ${was} before the reload and ${is} after`);
         }
         await waitForScene(page, 'Main', 60);  // the policy was accepted: no panel this time
         await page.waitForTimeout(1500);
         await page.screenshot({ path: path.join(out, 'menu_after_reload.png') });
-        log(`progress record kept across the reload (${Object.keys(record).length} keys)`);
+        log(`progress record kept across the reload (level 1 booked: ${progress ? progress.UnlockedLevels : 0} levels unlocked)`);
     } finally {
         await context.close();
         fs.rmSync(home, { recursive: true, force: true });
