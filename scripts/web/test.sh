@@ -46,10 +46,11 @@ rm -rf "$data"
 # compared at a quarter of the size, slightly blurred, by normalised root-mean-square difference.
 limit=0.12
 for shot in menu level1; do
-    diff="$(compare -metric RMSE \
-        <(convert "$out/$shot.png" -resize 135x240\! -blur 0x1 png:-) \
-        <(convert "$out/native/$shot.png" -resize 135x240\! -blur 0x1 png:-) null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/')" || true
-    echo "browser test: $shot differs from the native picture by $diff (limit $limit)"
+    convert "$out/$shot.png" -resize 135x240\! -blur 0x1 "$out/$shot.small.png"
+    convert "$out/native/$shot.png" -resize 135x240\! -blur 0x1 "$out/native/$shot.small.png"
+    diff="$(compare -metric RMSE "$out/$shot.small.png" "$out/native/$shot.small.png" null: 2>&1 |
+        sed -nE 's/.*\((.*)\).*/\1/p')" || true
+    echo "browser test: $shot differs from the native picture by ${diff:-?} (limit $limit)"
     awk -v d="$diff" -v l="$limit" 'BEGIN { exit !(d != "" && d + 0 <= l + 0) }' ||
         { echo "browser test: the browser's $shot does not match the native build's" >&2; exit 1; }
 done
