@@ -26,11 +26,7 @@ template <>
 struct coroutine_handle<void> {
     constexpr coroutine_handle() noexcept = default;
     constexpr coroutine_handle(nullptr_t) noexcept {}
-    static constexpr coroutine_handle from_address(void* address) noexcept {
-        coroutine_handle h;
-        h.frame_ = address;
-        return h;
-    }
+    static constexpr coroutine_handle from_address(void* address) noexcept { return coroutine_handle(address); }
     constexpr void* address() const noexcept { return frame_; }
     constexpr explicit operator bool() const noexcept { return frame_ != nullptr; }
     bool done() const { return __builtin_coro_done(frame_); }
@@ -39,6 +35,7 @@ struct coroutine_handle<void> {
     void destroy() const { __builtin_coro_destroy(frame_); }
 
 protected:
+    constexpr explicit coroutine_handle(void* frame) noexcept : frame_(frame) {}
     void* frame_ = nullptr;
 };
 
@@ -46,19 +43,16 @@ template <class Promise>
 struct coroutine_handle : coroutine_handle<> {
     constexpr coroutine_handle() noexcept = default;
     constexpr coroutine_handle(nullptr_t) noexcept {}
-    static constexpr coroutine_handle from_address(void* address) noexcept {
-        coroutine_handle h;
-        h.frame_ = address;
-        return h;
-    }
+    static constexpr coroutine_handle from_address(void* address) noexcept { return coroutine_handle(address); }
     static coroutine_handle from_promise(Promise& promise) noexcept {
-        coroutine_handle h;
-        h.frame_ = __builtin_coro_promise(std::addressof(promise), alignof(Promise), true);
-        return h;
+        return coroutine_handle(__builtin_coro_promise(std::addressof(promise), alignof(Promise), true));
     }
     Promise& promise() const {
         return *static_cast<Promise*>(__builtin_coro_promise(this->frame_, alignof(Promise), false));
     }
+
+private:
+    constexpr explicit coroutine_handle(void* frame) noexcept : coroutine_handle<>(frame) {}
 };
 
 constexpr bool operator==(coroutine_handle<> a, coroutine_handle<> b) noexcept { return a.address() == b.address(); }
