@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs every test, then runs the SDK and simulator tests once more under ThreadSanitizer.
+# runs every test, then runs the SDK and simulator tests once more under ThreadSanitizer, then tests
+# the browser build in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -27,3 +28,5 @@ if ! TSAN_OPTIONS="halt_on_error=1" build-tsan/tests/glowcare_tsan_tests 2>&1 | 
     grep -q "unexpected memory mapping" "$tsan_log" || exit 1
     TSAN_OPTIONS="halt_on_error=1" setarch "$(uname -m)" -R build-tsan/tests/glowcare_tsan_tests
 fi
+# The browser build in headless Chromium, and its pictures against this build's.
+GLOWCARE_NATIVE=build-test/glowcare scripts/web/test.sh

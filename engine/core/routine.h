@@ -7,10 +7,11 @@
 //       co_await seconds(0.5f);
 //       while (alpha > 0) { alpha -= 0.05f; co_await seconds(0.05f); }
 //   }
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "engine/core/coroutine.h"
 
 namespace eng {
 

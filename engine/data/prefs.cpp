@@ -17,6 +17,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/json_limits.h"
+#include "engine/platform/lasting_storage.h"
 
 namespace eng {
 
@@ -67,6 +68,7 @@ bool writeFileAtomic(const std::filesystem::path& path, const std::string& text,
         ::fsync(dir);
         ::close(dir);
     }
+    keepWrittenFiles();
     return true;
 }
 

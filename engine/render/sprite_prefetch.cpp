@@ -8,6 +8,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "engine/core/threads.h"
 #include "engine/data/resources.h"
 #include "engine/render/sprite.h"
 
@@ -33,7 +34,8 @@ public:
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
         // Four at most: each worker holds a whole inflated picture while it decodes, and phones have
         // little memory to spare; more threads gain almost nothing once the largest picture is taken.
-        const std::size_t workers = std::min({cores, pictures_.size() - 1, std::size_t{4}});
+        const std::size_t workers =
+            kThreadsAvailable ? std::min({cores, pictures_.size() - 1, std::size_t{4}}) : std::size_t{0};
         try {
             for (std::size_t i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
         } catch (const std::system_error&) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/log.h"
+#include "engine/core/threads.h"
 
 namespace glowcare {
 namespace {
@@ -18,7 +19,8 @@ AnrWatchdog::AnrWatchdog(Settings settings) : settings_(settings), lastAdvance_(
 AnrWatchdog::~AnrWatchdog() { stop(); }
 
 void AnrWatchdog::start() {
-    if (thread_.joinable()) return;
+    // Without threads nothing can watch a stalled main loop; the browser watches its pages itself.
+    if (!eng::kThreadsAvailable || thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = false;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/threads.h"
 #include "engine/data/resources.h"
 
 namespace glowcare {
@@ -25,6 +26,11 @@ public:
     std::shared_future<DeferredClip::Decoded> enqueue(std::filesystem::path file) {
         std::promise<DeferredClip::Decoded> promise;
         std::shared_future<DeferredClip::Decoded> future = promise.get_future().share();
+        if constexpr (!eng::kThreadsAvailable) {
+            // No thread to hand it to: decoded now, on the main loop, while the scene loads.
+            promise.set_value(decode(file));
+            return future;
+        }
         {
             std::lock_guard lock(mutex_);
             jobs_.push_back({std::move(file), std::move(promise)});

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "engine/core/float_chars.h"
 #include "engine/core/time.h"
 #include "monetization/ads/admob/ad_network_admob.h"
 #include "monetization/ads/admob/admob_app_open.h"
@@ -37,7 +38,7 @@ bool adsRemoved() { return MonetizationPreferences::AdsRemovedForSession.Get(); 
 /// Two decimals, whatever the locale.
 std::string fixed2(float value) {
     std::array<char, 32> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
+    auto result = eng::toChars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
     return std::string(buffer.data(), result.ptr);
 }
 

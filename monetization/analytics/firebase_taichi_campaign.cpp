@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/float_chars.h"
 #include "engine/core/log.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/firebase_analytics_network.h"
@@ -18,7 +19,7 @@ const std::string kTotalKey = "revenue_add";
 /// is not a number counts as 0.
 double parseTotal(const std::string& text) {
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = eng::fromChars(text.data(), text.data() + text.size(), value);
     if (error == std::errc{} && end == text.data() + text.size()) return value;
     Message::LogWarning(Tag::Firebase, "Stored revenue_add '" + text + "' is not a number; counting from 0");
     return 0;

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "engine/core/float_chars.h"
+
 namespace ov {
 
 void BoxedMap::set(const std::string& key, Boxed value) {
@@ -37,7 +39,7 @@ namespace {
 template <class F>
 std::string shortest(F v) {
     std::array<char, 64> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+    auto result = eng::toChars(buffer.data(), buffer.data() + buffer.size(), v);
     return std::string(buffer.data(), result.ptr);
 }
 }  // namespace
@@ -49,7 +51,7 @@ std::string textOf(double v) { return shortest(v); }
 double widenFloat(float v) {
     std::string text = shortest(v);
     double out = 0;
-    std::from_chars(text.data(), text.data() + text.size(), out);
+    eng::fromChars(text.data(), text.data() + text.size(), out);
     return out;
 }
 

@@ -2,6 +2,7 @@
 // Boxed values: what the SDK passes where its interfaces take "an object" (remote defaults, analytics
 // parameters). A box keeps the exact type it was made from: float stays apart from double, 32-bit
 // from 64-bit integers, an enum keeps its name and number, and maps nest. Maps keep insertion order.
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -55,7 +56,9 @@ public:
     Boxed(bool v) : value_(v) {}
     Boxed(std::int32_t v) : value_(v) {}
     Boxed(std::int64_t v) : value_(v) {}
-    Boxed(long long v) : value_(static_cast<std::int64_t>(v)) {}
+    // Where int64_t is long, long long is a type of its own and needs its own way in.
+    template <std::same_as<long long> T>
+    requires(!std::same_as<long long, std::int64_t>) Boxed(T v) : value_(static_cast<std::int64_t>(v)) {}
     Boxed(float v) : value_(v) {}
     Boxed(double v) : value_(v) {}
     Boxed(std::string v) : value_(std::move(v)) {}

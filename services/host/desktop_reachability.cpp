@@ -1,11 +1,21 @@
 #include "services/host/desktop_reachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 namespace services {
 
+#ifdef __EMSCRIPTEN__
+// A page sees no network interfaces; the browser says whether it is online.
+EM_JS(bool, browserReportsNetwork, (), { return navigator.onLine; });
+
+bool DesktopReachability::osReportsNetwork() { return browserReportsNetwork(); }
+#else
 bool DesktopReachability::osReportsNetwork() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
@@ -18,6 +28,7 @@ bool DesktopReachability::osReportsNetwork() {
     freeifaddrs(list);
     return up;
 }
+#endif
 
 ov::NetworkReachability DesktopReachability::internetReachability() {
     int forced = override_.load(std::memory_order_relaxed);

@@ -1,19 +1,35 @@
 #include "services/host/desktop_url_opener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <thread>
 
-#include "engine/platform/web_address.h"
-
 extern char** environ;
+#endif
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/platform/web_address.h"
 
 namespace services {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page is the desktop session: an address opens in a new tab, cut off from ours.
+EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+
+bool hasDesktopSession() { return true; }
+
+bool spawnOpener(const std::string& url, std::string*) {
+    openInNewTab(url.c_str());
+    return true;
+}
+#else
 bool hasDesktopSession() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 bool spawnOpener(const std::string& url, std::string* error) {
@@ -30,6 +46,7 @@ bool spawnOpener(const std::string& url, std::string* error) {
     std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
     return true;
 }
+#endif
 
 }  // namespace
 

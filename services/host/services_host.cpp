@@ -1,6 +1,7 @@
 #include "services/host/services_host.h"
 
 #include "engine/core/log.h"
+#include "engine/core/threads.h"
 #include "engine/core/world.h"
 #include "engine/data/resources.h"
 #include "engine/data/scene_loader.h"
@@ -23,7 +24,8 @@ std::filesystem::path inDataDir(const std::filesystem::path& dataDir, const char
 ServicesHost::ServicesHost(eng::World& world, const ServicesConfig& config, const std::filesystem::path& dataDir,
                            std::shared_ptr<Completions> completions)
     : recorder_(std::make_shared<CallRecorder>(inDataDir(dataDir, "services.jsonl"), clock_)),
-      completions_(completions ? std::move(completions) : makeCompletions(config.workerThread)),
+      completions_(completions ? std::move(completions)
+                               : makeCompletions(config.workerThread && eng::kThreadsAvailable)),
       logger_(std::make_shared<PlatformLoggerSim>(inDataDir(dataDir, "sdk.log"), clock_)) {
     if (config.internet != InternetMode::Os) reachability_->setOverride(config.internet == InternetMode::On);
     auto* ui = world.system<eng::ui::UiSystem>();
