@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/threads.h"
 #include "engine/data/json_limits.h"
 #include "engine/platform/lasting_storage.h"
 
@@ -242,6 +243,10 @@ bool Prefs::dirty() const { return changes_ != std::max(saved_, writer_ ? writer
 void Prefs::flush() {
     // A write that failed is tried again even when nothing changed since.
     if (!unflushed() && !(writer_ && writer_->failed() && dirty())) return;
+    if (!kThreadsAvailable) {  // no writer thread to hand it to: the write is quick in the browser's memory
+        Save();
+        return;
+    }
     posted_ = changes_;
     if (file_.empty()) return;
     if (!writer_) writer_ = std::make_unique<BackgroundWriter>(file_);
