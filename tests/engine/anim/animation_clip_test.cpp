@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using eng::AnimationClip;
@@ -68,6 +71,21 @@ TEST(AnimationClip, BrokenDataNamesTheFault) {
         EXPECT_FALSE(AnimationClip::parse(Json::parse(c.json), &error)) << c.json;
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
     }
+}
+
+TEST(AnimationClip, EveryShippedClipLoads) {
+    const auto folder = std::filesystem::path(GLOWCARE_TEST_DATA).parent_path().parent_path() / "content" / "anim";
+    int clips = 0;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::string error;
+        auto clip = AnimationClip::parse(Json::parse(in), &error);
+        ASSERT_TRUE(clip) << entry.path() << ": " << error;
+        EXPECT_FALSE(clip->curves.empty() && clip->events.empty()) << entry.path();
+        ++clips;
+    }
+    EXPECT_GT(clips, 0) << "no clips under " << folder;
 }
 
 }  // namespace
