@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
+#include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/data/action_event.h"
+#include "engine/data/numbered_list.h"
+#include "engine/data/record_io.h"
 #include "engine/data/resources.h"
 
 namespace eng {
@@ -30,85 +34,120 @@ constexpr std::array<PropertyName, 13> kProperties{{
     {"active", AnimProperty::Active},
 }};
 
-struct ParseError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct PropertyCodec {
+    void read(const Json& j, AnimProperty& v, LoadContext& ctx) const {
+        std::string name = j.is_string() ? j.get<std::string>() : "";
+        auto found =
+            std::find_if(kProperties.begin(), kProperties.end(), [&](const PropertyName& p) { return name == p.name; });
+        if (found == kProperties.end()) ctx.fail("unknown property '" + name + "'");
+        v = found->property;
+    }
+    Json write(const AnimProperty& v) const {
+        return std::find_if(kProperties.begin(), kProperties.end(),
+                            [&](const PropertyName& p) { return v == p.property; })
+            ->name;
+    }
 };
 
-void checkKeys(const Json& object, std::initializer_list<const char*> allowed, const std::string& where) {
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; }) == allowed.end())
-            throw ParseError(where + "unknown key '" + it.key() + "'");
-}
+constexpr std::array<std::pair<KeyShape, const char*>, 3> kShapes{{
+    {KeyShape::Linear, "linear"},
+    {KeyShape::Step, "step"},
+    {KeyShape::Ease, "ease"},
+}};
 
-float number(const Json& j, const std::string& what) {
-    if (!j.is_number()) throw ParseError(what + " is not a number");
-    return j.get<float>();
-}
-
-Keyframe parseKey(const Json& k, const std::string& where) {
-    if (!k.is_array() || k.size() < 2 || k.size() > 3)
-        throw ParseError(where + "is not [time, value] or [time, value, shape]");
-    Keyframe key{number(k[0], where + "time"), 0, KeyShape::Linear};
-    key.value = k[1].is_boolean() ? (k[1].get<bool>() ? 1.0f : 0.0f) : number(k[1], where + "value");
-    if (k.size() == 3) {
-        std::string shape = k[2].is_string() ? k[2].get<std::string>() : "";
-        if (shape == "linear")
-            key.shape = KeyShape::Linear;
-        else if (shape == "step")
-            key.shape = KeyShape::Step;
-        else if (shape == "ease")
-            key.shape = KeyShape::Ease;
-        else
-            throw ParseError(where + "shape is not \"linear\", \"step\" or \"ease\"");
+/// [time, value] or [time, value, shape]; a value may be true or false (1 or 0).
+struct KeyCodec {
+    void read(const Json& k, Keyframe& key, LoadContext& ctx) const {
+        if (!k.is_array() || k.size() < 2 || k.size() > 3) ctx.fail("is not [time, value] or [time, value, shape]");
+        if (!k[0].is_number()) ctx.fail("time is not a number");
+        if (!k[1].is_number() && !k[1].is_boolean()) ctx.fail("value is not a number");
+        key.time = k[0].get<float>();
+        key.value = k[1].is_boolean() ? (k[1].get<bool>() ? 1.0f : 0.0f) : k[1].get<float>();
+        key.shape = KeyShape::Linear;
+        if (k.size() < 3) return;
+        auto found = std::find_if(kShapes.begin(), kShapes.end(), [&](auto& s) { return k[2] == s.second; });
+        if (found == kShapes.end()) ctx.fail("shape is not \"linear\", \"step\" or \"ease\"");
+        key.shape = found->first;
     }
-    return key;
-}
-
-AnimationCurve parseCurve(const Json& c, const std::string& where) {
-    if (!c.is_object()) throw ParseError(where + "is not an object");
-    checkKeys(c, {"path", "property", "keys"}, where);
-    AnimationCurve curve;
-    if (c.contains("path")) {
-        if (!c["path"].is_string()) throw ParseError(where + "path is not a text");
-        curve.path = c["path"].get<std::string>();
+    Json write(const Keyframe& key) const {
+        Json out = Json::array({key.time, key.value});
+        if (key.shape != KeyShape::Linear)
+            out.push_back(
+                std::find_if(kShapes.begin(), kShapes.end(), [&](auto& s) { return key.shape == s.first; })->second);
+        return out;
     }
-    std::string property = c.value("property", std::string());
-    auto found =
-        std::find_if(kProperties.begin(), kProperties.end(), [&](const PropertyName& p) { return property == p.name; });
-    if (found == kProperties.end()) throw ParseError(where + "unknown property '" + property + "'");
-    curve.property = found->property;
-    if (!c.contains("keys") || !c["keys"].is_array() || c["keys"].empty()) throw ParseError(where + "has no keys");
-    for (std::size_t i = 0; i < c["keys"].size(); ++i)
-        curve.keys.push_back(parseKey(c["keys"][i], where + "key " + std::to_string(i) + ": "));
-    std::stable_sort(curve.keys.begin(), curve.keys.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    if (curve.property == AnimProperty::Active)
-        for (auto& k : curve.keys) k.shape = KeyShape::Step;
-    return curve;
+};
+
+struct ArgCodec {
+    void read(const Json& j, CallArg& v, LoadContext& ctx) const {
+        if (j.is_array() || j.is_object()) ctx.fail("arg is not a number, true/false or a text");
+        v = callArgFromJson(j);
+    }
+    Json write(const CallArg& v) const { return callArgToJson(v); }
+};
+
+/// The file as written: the clip's own fields plus its format version; "length" absent means up
+/// to the last key or event.
+struct ClipFile {
+    int version = 0;
+    std::optional<float> length;
+    AnimationClip clip;
+};
+
+struct OptionalNumber {
+    void read(const Json& j, std::optional<float>& v, LoadContext& ctx) const {
+        if (!j.is_number()) ctx.fail("expected a number");
+        v = j.get<float>();
+    }
+    Json write(const std::optional<float>& v) const { return v ? Json(*v) : Json(nullptr); }
+};
+
+const FieldTable& clipFileTable() {
+    static const FieldTable table = tableOf<ClipFile>([](Fields<ClipFile> f) {
+        f.add("version", &ClipFile::version, Required);
+        f.add("length", &ClipFile::length, OptionalNumber{});
+        Fields<AnimationClip> clip = f.inner(&ClipFile::clip);
+        clip.add("loop", &AnimationClip::loop);
+        clip.add("curves", &AnimationClip::curves, NumberedList<AnimationCurve>{"curve"});
+        clip.add("events", &AnimationClip::events, NumberedList<AnimationEventKey>{"event"});
+    });
+    return table;
 }
 
-CallArg parseArg(const Json& a, const std::string& where) {
-    if (a.is_null()) return std::monostate{};
-    if (a.is_boolean()) return a.get<bool>();
-    if (a.is_number_integer()) return a.get<int>();
-    if (a.is_number()) return a.get<float>();
-    if (a.is_string()) return a.get<std::string>();
-    throw ParseError(where + "arg is not a number, true/false or a text");
-}
-
-AnimationEventKey parseEvent(const Json& e, const std::string& where) {
-    if (!e.is_object()) throw ParseError(where + "is not an object");
-    checkKeys(e, {"time", "method", "arg"}, where);
-    AnimationEventKey event;
-    event.time = number(e.contains("time") ? e["time"] : Json(), where + "time");
-    if (!e.contains("method") || !e["method"].is_string() || e["method"].get<std::string>().empty())
-        throw ParseError(where + "has no method");
-    event.method = e["method"].get<std::string>();
-    if (e.contains("arg")) event.arg = parseArg(e["arg"], where);
-    return event;
+/// What the table cannot say: every curve has keys, every event a method; keys and events by time.
+void finish(AnimationClip& clip, LoadContext& ctx) {
+    float last = 0;
+    for (std::size_t i = 0; i < clip.curves.size(); ++i) {
+        AnimationCurve& curve = clip.curves[i];
+        if (curve.keys.empty()) ctx.fail("curve " + std::to_string(i) + ": has no keys");
+        std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                         [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+        if (curve.property == AnimProperty::Active)
+            for (auto& k : curve.keys) k.shape = KeyShape::Step;
+        last = std::max(last, curve.keys.back().time);
+    }
+    for (std::size_t i = 0; i < clip.events.size(); ++i) {
+        if (clip.events[i].method.empty()) ctx.fail("event " + std::to_string(i) + ": has no method");
+        last = std::max(last, clip.events[i].time);
+    }
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](const AnimationEventKey& a, const AnimationEventKey& b) { return a.time < b.time; });
+    clip.length = last;
 }
 
 }  // namespace
+
+void AnimationCurve::fields(Fields<AnimationCurve> f) {
+    f.add("path", &AnimationCurve::path);
+    f.add("property", &AnimationCurve::property, PropertyCodec{}, Required);
+    f.add("keys", &AnimationCurve::keys, NumberedList<Keyframe, KeyCodec>{"key"});
+}
+
+void AnimationEventKey::fields(Fields<AnimationEventKey> f) {
+    f.add("time", &AnimationEventKey::time, Required);
+    f.add("method", &AnimationEventKey::method);
+    f.add("arg", &AnimationEventKey::arg, ArgCodec{});
+}
 
 float AnimationCurve::evaluate(float t) const {
     if (keys.empty()) return 0;
@@ -132,36 +171,18 @@ float AnimationCurve::evaluate(float t) const {
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::parse(const Json& doc, std::string* error) {
+    LoadContext ctx("", nullptr, nullptr);
+    ctx.namesUnknownKeys = true;
     try {
-        if (!doc.is_object()) throw ParseError("the file is not a JSON object");
-        checkKeys(doc, {"version", "length", "loop", "curves", "events"}, "");
-        if (doc.value("version", 0) != 1) throw ParseError("\"version\" is not 1");
-        auto clip = std::make_shared<AnimationClip>();
-        float last = 0;
-        if (doc.contains("curves")) {
-            if (!doc["curves"].is_array()) throw ParseError("\"curves\" is not a list");
-            for (std::size_t i = 0; i < doc["curves"].size(); ++i) {
-                clip->curves.push_back(parseCurve(doc["curves"][i], "curve " + std::to_string(i) + ": "));
-                last = std::max(last, clip->curves.back().keys.back().time);
-            }
-        }
-        if (doc.contains("events")) {
-            if (!doc["events"].is_array()) throw ParseError("\"events\" is not a list");
-            for (std::size_t i = 0; i < doc["events"].size(); ++i) {
-                clip->events.push_back(parseEvent(doc["events"][i], "event " + std::to_string(i) + ": "));
-                last = std::max(last, clip->events.back().time);
-            }
-            std::stable_sort(clip->events.begin(), clip->events.end(),
-                             [](const AnimationEventKey& a, const AnimationEventKey& b) { return a.time < b.time; });
-        }
-        clip->length = doc.contains("length") ? number(doc["length"], "\"length\"") : last;
-        if (clip->length < 0) throw ParseError("\"length\" is negative");
-        if (doc.contains("loop")) {
-            if (!doc["loop"].is_boolean()) throw ParseError("\"loop\" is not true or false");
-            clip->loop = doc["loop"].get<bool>();
-        }
-        return clip;
-    } catch (const std::exception& e) {
+        if (!doc.is_object()) ctx.fail("the file is not a JSON object");
+        ClipFile file;
+        readRecord(clipFileTable(), &file, doc, ctx);
+        if (file.version != 1) ctx.fail("\"version\" is not 1");
+        finish(file.clip, ctx);
+        if (file.length) file.clip.length = *file.length;
+        if (file.clip.length < 0) ctx.fail("\"length\" is negative");
+        return std::make_shared<AnimationClip>(std::move(file.clip));
+    } catch (const LoadError& e) {
         if (error) *error = e.what();
         return nullptr;
     }

@@ -52,12 +52,14 @@ struct AnimationCurve {
     /// The value at `time`; before the first key the first value, after the last the last.
     float evaluate(float time) const;
     bool needsSprite() const { return property >= AnimProperty::ColorR && property <= AnimProperty::Alpha; }
+    static void fields(Fields<AnimationCurve> f);
 };
 
 struct AnimationEventKey {
     float time = 0;
     std::string method;
     CallArg arg;
+    static void fields(Fields<AnimationEventKey> f);
 };
 
 class AnimationClip : public Asset {

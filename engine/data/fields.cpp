@@ -25,6 +25,10 @@ void FieldTable::read(void* self, const Json& object, LoadContext& ctx,
         const FieldInfo* f = field(it.key());
         if (!f && ctx.skipUnknownFields) continue;
         try {
+            if (!f && ctx.namesUnknownKeys) {
+                ctx.field = outerField;
+                ctx.fail("unknown key '" + it.key() + "'");
+            }
             if (!f) ctx.fail("unknown field");
             f->read(self, it.value(), ctx);
         } catch (const LoadError& e) {

@@ -20,15 +20,17 @@ GameObject* IdScope::resolve(const std::string& ref) const {
 
 std::string LoadContext::where(const std::string& message) const {
     std::string s = file_;
-    if (!objectPath.empty()) s += ": object '" + objectPath + "'";
-    if (!field.empty()) s += (objectPath.empty() ? ": field '" : ", field '") + field + "'";
-    return s + ": " + message;
+    auto add = [&s](const char* separator, const std::string& part) { s += (s.empty() ? "" : separator) + part; };
+    if (!objectPath.empty()) add(": ", "object '" + objectPath + "'");
+    if (!field.empty()) add(objectPath.empty() ? ": " : ", ", "field '" + field + "'");
+    add(": ", within + message);
+    return s;
 }
 
 void LoadContext::warn(const std::string& message) const { Log::error(where(message)); }
 
 void LoadContext::resolveLater(const std::string& ref, std::function<void(GameObject*)> assign) {
-    pending_.push_back({ref, objectPath, field, scope, std::move(assign)});
+    pending_.push_back({ref, objectPath, field, within, scope, std::move(assign)});
 }
 
 void LoadContext::resolveAll() {
@@ -36,12 +38,14 @@ void LoadContext::resolveAll() {
         GameObject* target = p.scope ? p.scope->resolve(p.ref) : nullptr;
         objectPath = p.objectPath;
         field = p.field;
+        within = p.within;
         if (!target) fail("reference '" + p.ref + "' matches no object");
         p.assign(target);
     }
     pending_.clear();
     objectPath.clear();
     field.clear();
+    within.clear();
 }
 
 Component* CloneContext::remap(Component* original) const {

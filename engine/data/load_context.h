@@ -40,6 +40,8 @@ public:
     /// Where errors point: set by the loader as it walks objects and fields.
     std::string objectPath;
     std::string field;
+    /// Where inside the field: the entries of numbered lists ("curve 2: key 0: "), said before the message.
+    std::string within;
     std::shared_ptr<IdScope> scope;
 
     /// Records from outside a scene: a stored record of another version may carry members this one
@@ -47,8 +49,11 @@ public:
     /// `keepGoing` (set) and the field keeps its value while the rest is read.
     bool skipUnknownFields = false;
     std::function<void(const std::string& problem)> keepGoing;
+    /// A hand-written record file reports a key it does not know as "unknown key 'x'" at the record
+    /// that holds it, rather than as an unknown field.
+    bool namesUnknownKeys = false;
 
-    /// "file: object 'path', field 'x': message".
+    /// "file: object 'path', field 'x': message", the parts that are set.
     std::string where(const std::string& message) const;
     [[noreturn]] void fail(const std::string& message) const { throw LoadError(where(message)); }
     /// A problem that does not stop the load (a missing asset): logged as an error.
@@ -64,6 +69,7 @@ private:
         std::string ref;
         std::string objectPath;
         std::string field;
+        std::string within;
         std::shared_ptr<IdScope> scope;
         std::function<void(GameObject*)> assign;
     };

@@ -28,6 +28,9 @@ void scaleTo(eng::GameObject* object, float scale, float seconds, eng::Ease ease
     eng::tween::scale(object->transform(), scale, seconds).ease(ease);
 }
 
+/// Where a Sorting card keeps its bought flag (1 once bought): the cards' authored keys.
+std::string sortingCardKey(int levelIndex) { return "SortingLevel_" + std::to_string(levelIndex); }
+
 eng::ui::Text* labelOf(eng::ui::Button* button) {
     return button ? button->gameObject()->GetComponentInChildren<eng::ui::Text>(true) : nullptr;
 }
@@ -158,6 +161,9 @@ void MainMenuHandler::SelectLevel(int levelIndex) {
 
 void MainMenuHandler::Play() {
     playOneShot(ClipType::UIClick);
+    // A Sorting level is bought on its card; PLAY never starts one that is still locked.
+    const GameData& data = GameData::Instance();
+    if (data.SelectedMode == GameModes::Sorting && prefs().GetInt(sortingCardKey(data.SelectedLevel)) != 1) return;
     if (sceneLoader) sceneLoader->LoadScene(AllScenes::Game);
 }
 

@@ -70,6 +70,7 @@ public:
     void SetLevel();
     void SetOnClickListers();
     void SelectLevel(int levelIndex);
+    /// Starts the selected level of the shown mode; a Sorting level only once its card is bought.
     void Play();
     void UnlockLevel();
     void CheckComplete();

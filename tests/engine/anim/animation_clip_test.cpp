@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using eng::AnimationClip;
@@ -68,6 +71,42 @@ TEST(AnimationClip, BrokenDataNamesTheFault) {
         EXPECT_FALSE(AnimationClip::parse(Json::parse(c.json), &error)) << c.json;
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
     }
+}
+
+TEST(AnimationClip, FaultsInsideAnEntryNameItsPlaceInTheList) {
+    struct Case {
+        const char* json;
+        const char* fault;
+    } cases[] = {
+        {R"({"version": 1, "curves": [{"property": "alpha", "keys": [[0, 1]]},
+                                      {"property": "alpha", "keys": [[0, 1]], "ease": 1}]})",
+         "curve 1: unknown key 'ease'"},
+        {R"({"version": 1, "curves": [{"property": "alpha", "keys": [[0, 1], ["a", 1]]}]})",
+         "curve 0: key 1: time is not a number"},
+        {R"({"version": 1, "events": [{"method": "A", "time": 0}, {"method": "B"}]})",
+         "event 1: required field 'time' is missing"},
+        {R"({"version": 1, "curves": [{"keys": [[0, 1]]}]})", "curve 0: required field 'property' is missing"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AnimationClip::parse(Json::parse(c.json), &error)) << c.json;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+    }
+}
+
+TEST(AnimationClip, EveryShippedClipLoads) {
+    const auto folder = std::filesystem::path(GLOWCARE_TEST_DATA).parent_path().parent_path() / "content" / "anim";
+    int clips = 0;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::string error;
+        auto clip = AnimationClip::parse(Json::parse(in), &error);
+        ASSERT_TRUE(clip) << entry.path() << ": " << error;
+        EXPECT_FALSE(clip->curves.empty() && clip->events.empty()) << entry.path();
+        ++clips;
+    }
+    EXPECT_GT(clips, 0) << "no clips under " << folder;
 }
 
 }  // namespace

@@ -122,6 +122,27 @@ TEST_F(MainMenuTest, SwitchingToSortingShowsItsListAndHidesTheNewMarkerForGood) 
     EXPECT_FALSE(active(menu->notiIcon));
 }
 
+TEST_F(MainMenuTest, PlayStartsASortingLevelOnlyOnceItsCardIsBought) {
+    visit();
+    click("SortingButton");
+    GameData::Instance().SelectedLevel = 2;
+    click("PlayButton");
+    EXPECT_FALSE(menu->sceneLoader->loading()) << "a locked, paid level is not played for free";
+
+    tw.prefs().SetInt("SortingLevel_2", 1);
+    visit();
+    GameData::Instance().SelectedLevel = 2;
+    click("PlayButton");
+    EXPECT_TRUE(menu->sceneLoader->loading());
+    EXPECT_EQ(GameData::Instance().SelectedMode, GameModes::Sorting);
+
+    visit(3);
+    click("SkincareButton");
+    GameData::Instance().SelectedLevel = 1;
+    click("PlayButton");
+    EXPECT_TRUE(menu->sceneLoader->loading());
+}
+
 TEST_F(MainMenuTest, ZoomingAnotherSortingLevelSettlesTheLastOneBackToNormalSize) {
     visit();
     for (const char* name : {"Sorting1", "Sorting2", "Sorting3"}) menu->AllSortingLevels.push_back(tw.create(name));
