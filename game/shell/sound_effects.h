@@ -13,4 +13,14 @@ inline void playSfx(ClipType clip) {
     if (auto* audio = AudioManager::Instance()) audio->PlaySFX(clip);
 }
 
+/// A held task's sound: started on the effects source only when that source is silent.
+inline void keepSfx(ClipType clip) {
+    if (auto* audio = AudioManager::Instance(); audio && !audio->isSFXPlaying()) audio->PlaySFX(clip);
+}
+
+/// Cuts the effects source if it is playing.
+inline void cutSfx() {
+    if (auto* audio = AudioManager::Instance(); audio && audio->isSFXPlaying()) audio->StopSFX();
+}
+
 }  // namespace glowcare

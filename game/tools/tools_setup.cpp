@@ -15,6 +15,7 @@ void registerToolTypes(eng::TypeRegistry& r) {
     registerContainerPaintTypes(r);
     registerSqueezeSpreadTypes(r);
     registerVariantChoiceTypes(r);
+    registerHoldProgressTypes(r);
 }
 
 }  // namespace glowcare

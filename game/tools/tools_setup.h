@@ -15,4 +15,5 @@ void registerPaintOnTypes(eng::TypeRegistry& registry);
 void registerContainerPaintTypes(eng::TypeRegistry& registry);
 void registerSqueezeSpreadTypes(eng::TypeRegistry& registry);
 void registerVariantChoiceTypes(eng::TypeRegistry& registry);
+void registerHoldProgressTypes(eng::TypeRegistry& registry);
 }  // namespace glowcare

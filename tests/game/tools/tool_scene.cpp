@@ -67,6 +67,8 @@ ToolScene::ToolScene() {
     tw.writeContent("sounds/work.wav", testing_support::makeLevelWav(0.1f));
     for (const char* name : {"snip", "scrape", "clip", "sani"})
         tw.writeContent(std::string("sounds/") + name + ".wav", testing_support::makeLevelWav(0.1f));
+    for (const char* name : {"comb", "suck"})
+        tw.writeContent(std::string("sounds/") + name + ".wav", testing_support::makeLevelWav(5));
     tw.prefs().SetInt("Sound", 1);
     tw.prefs().SetInt("Haptic", 1);
 }
@@ -84,7 +86,9 @@ void ToolScene::load(const eng::Json& task, const eng::Json& extra) {
               {{"ClipName", "massClipper"}, {"Clips", {"sounds/snip"}}},
               {{"ClipName", "waxClean"}, {"Clips", {"sounds/scrape"}}},
               {{"ClipName", "nailCut"}, {"Clips", {"sounds/clip"}}},
-              {{"ClipName", "Sanitizer"}, {"Clips", {"sounds/sani"}}}}}}}}},
+              {{"ClipName", "Sanitizer"}, {"Clips", {"sounds/sani"}}},
+              {{"ClipName", "hairComb"}, {"Clips", {"sounds/comb"}}},
+              {{"ClipName", "waterSuck"}, {"Clips", {"sounds/suck"}}}}}}}}},
         {{"id", "haptic"}, {"name", "HapticManager"}, {"components", {{{"type", "HapticManager"}}}}},
         {{"id", "level"},
          {"name", "Level"},

@@ -4,8 +4,8 @@
 // 1 x 1 unit cover sprite ("art/test/cover", 100 x 100 texels), a 0.2-unit square brush
 // ("art/test/brush", 4 % of the cover per print) and a tool sprite; sounds "sounds/pick" and the
 // short sounds "sounds/dirt" (DirtPick), "sounds/snip" (massClipper), "sounds/scrape" (waxClean),
-// "sounds/clip" (nailCut), "sounds/sani" (Sanitizer) and "sounds/work" (for working-sound
-// sources).
+// "sounds/clip" (nailCut), "sounds/sani" (Sanitizer), the 5-s sounds "sounds/comb" (hairComb) and
+// "sounds/suck" (waterSuck), and "sounds/work" (for working-sound sources).
 #include <string>
 
 #include "engine/core/log.h"
