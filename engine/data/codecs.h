@@ -4,6 +4,7 @@
 //   static void read(const Json&, T&, LoadContext&);   // throws LoadError via ctx.fail
 //   static Json write(const T&);
 //   static void copy(const T& from, T& to, const CloneContext&);
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -170,6 +171,54 @@ struct FieldCodec<std::array<T, N>, std::enable_if_t<Codec<T>>> {
         for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::copy(from[i], to[i], c);
     }
 };
+
+template <class T>
+inline constexpr bool IsSharedPtr = false;
+template <class T>
+inline constexpr bool IsSharedPtr<std::shared_ptr<T>> = true;
+template <class T>
+inline constexpr bool IsList = false;
+template <class T>
+inline constexpr bool IsList<std::vector<T>> = true;
+template <class T, std::size_t N>
+inline constexpr bool IsList<std::array<T, N>> = true;
+
+/// Whether a required field of this type holds a value: a reference or an asset is set, a text is
+/// not empty, a list is not empty and holds only set values. Numbers and flags always hold one.
+template <class T>
+bool hasValue(const T& v) {
+    if constexpr (std::is_pointer_v<T>)
+        return v != nullptr;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return !v.empty();
+    else if constexpr (IsList<T>)
+        return !v.empty() && std::all_of(v.begin(), v.end(), [](auto& e) { return hasValue(e); });
+    else if constexpr (IsSharedPtr<T>)
+        return v != nullptr;
+    else
+        return true;
+}
+
+/// Fields that point at other objects of the world: object and component pointers, and lists of them.
+template <class T>
+inline constexpr bool IsReference = std::is_same_v<T, GameObject*> ||
+                                    (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>);
+template <class T>
+inline constexpr bool IsReference<std::vector<T>> = IsReference<T>;
+template <class T, std::size_t N>
+inline constexpr bool IsReference<std::array<T, N>> = IsReference<T>;
+
+/// What a reference field points at, each object or component (as `Component*`) once per slot.
+template <class T>
+void referenceTargets(const T& v, std::vector<const void*>& out) {
+    if constexpr (IsList<T>) {
+        for (auto& e : v) referenceTargets(e, out);
+    } else if constexpr (std::is_same_v<T, GameObject*>) {
+        if (v) out.push_back(v);
+    } else {
+        if (v) out.push_back(static_cast<const Component*>(v));
+    }
+}
 
 /// Base of loadable assets (sprites, clips, fonts): resources cache them by path.
 class Asset {

@@ -41,6 +41,13 @@ Json FieldTable::write(const void* self) const {
     return out;
 }
 
+std::optional<std::string> FieldTable::firstMissing(const void* self) const {
+    for (auto& f : fields)
+        if (auto inner = f.missing(self))
+            return inner->empty() ? f.key : (*inner)[0] == '[' ? f.key + *inner : f.key + "." + *inner;
+    return std::nullopt;
+}
+
 void FieldTable::copy(const void* from, void* to, const CloneContext& ctx) const {
     for (auto& f : fields) f.copy(from, to, ctx);
 }

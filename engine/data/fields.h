@@ -7,9 +7,11 @@
 //       f.add("tool", &DirtCleaner::tool);
 //       f.method("OnCleanComplete", &DirtCleaner::OnCleanComplete);
 //   }
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,6 +40,11 @@ struct FieldInfo {
     std::function<void(void* self, const Json&, LoadContext&)> read;
     std::function<Json(const void* self)> write;
     std::function<void(const void* from, void* to, const CloneContext&)> copy;
+    /// The first required value that is not set, as a path below this field ("" names the field
+    /// itself); nullopt when everything required, nested records included, holds a value.
+    std::function<std::optional<std::string>(const void* self)> missing;
+    /// Reference fields only: what the field points at now (objects, and components as `Component*`).
+    std::function<void(const void* self, std::vector<const void*>& out)> targets;
 };
 
 struct MethodInfo {
@@ -55,7 +62,19 @@ struct FieldTable {
     void read(void* self, const Json& object, LoadContext& ctx, const std::vector<std::string>& skipKeys) const;
     Json write(const void* self) const;
     void copy(const void* from, void* to, const CloneContext& ctx) const;
+    /// "key" or "key.inner" of the first required field that holds no value; nullopt when none.
+    std::optional<std::string> firstMissing(const void* self) const;
 };
+
+/// The first required value missing from a field's value (records and lists of records are
+/// searched); "" when the value itself is missing, nullopt when nothing is.
+template <class M>
+std::optional<std::string> missingIn(const M& value, bool required);
+/// What a field's value points at, references inside records and lists of records included.
+template <class M>
+void targetsIn(const M& value, std::vector<const void*>& out);
+template <class M>
+bool holdsReferences();
 
 template <class A>
 constexpr ArgKind argKindOf() {
@@ -118,6 +137,13 @@ public:
         info.key = key;
         info.required = (flags & Required) != 0;
         info.nested = nestedTableOf<M>();
+        info.reference = holdsReferences<M>();
+        auto get = [cast, member](const void* self) -> const M& {
+            return static_cast<B*>(cast(const_cast<void*>(self)))->*member;
+        };
+        info.missing = [get, required = info.required](const void* self) { return missingIn(get(self), required); };
+        if (info.reference)
+            info.targets = [get](const void* self, std::vector<const void*>& out) { targetsIn(get(self), out); };
         info.read = [cast, member](void* self, const Json& j, LoadContext& ctx) {
             FieldCodec<M>::read(j, static_cast<B*>(cast(self))->*member, ctx);
         };
@@ -279,5 +305,47 @@ struct FieldCodec<T, std::enable_if_t<HasFields<T> && !std::is_base_of_v<Compone
     static Json write(const T& v) { return recordTable<T>().write(&v); }
     static void copy(const T& from, T& to, const CloneContext& c) { recordTable<T>().copy(&from, &to, c); }
 };
+
+template <class T>
+inline constexpr bool IsRecord = HasFields<T> && !std::is_base_of_v<Component, T>;
+
+template <class M>
+void targetsIn(const M& value, std::vector<const void*>& out) {
+    if constexpr (IsReference<M>) {
+        referenceTargets(value, out);
+    } else if constexpr (IsRecord<M>) {
+        for (auto& f : recordTable<M>().fields)
+            if (f.reference) f.targets(&value, out);
+    } else if constexpr (IsList<M>) {
+        for (auto& e : value) targetsIn(e, out);
+    }
+}
+
+template <class M>
+bool holdsReferences() {
+    if constexpr (IsReference<M>) {
+        return true;
+    } else if constexpr (IsRecord<M>) {
+        auto& fields = recordTable<M>().fields;
+        return std::any_of(fields.begin(), fields.end(), [](const FieldInfo& f) { return f.reference; });
+    } else if constexpr (IsList<M>) {
+        return holdsReferences<typename M::value_type>();
+    } else {
+        return false;
+    }
+}
+
+template <class M>
+std::optional<std::string> missingIn(const M& value, bool required) {
+    if (required && !hasValue(value)) return std::string();
+    if constexpr (IsRecord<M>) {
+        return recordTable<M>().firstMissing(&value);
+    } else if constexpr (IsList<M>) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            if (auto inner = missingIn(value[i], false))
+                return "[" + std::to_string(i) + "]" + (inner->empty() ? "" : "." + *inner);
+    }
+    return std::nullopt;
+}
 
 }  // namespace eng

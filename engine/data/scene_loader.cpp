@@ -53,6 +53,7 @@ std::unique_ptr<Scene> SceneLoader::buildSceneFromJson(const Json& doc, const st
         if (!doc.contains("objects") || !doc["objects"].is_array()) ctx.fail("missing \"objects\" list");
         for (auto& obj : doc["objects"]) buildObject(obj, nullptr, *scene, ctx);
         ctx.resolveAll();
+        for (auto& root : scene->roots()) checkRequired(*root, root->name(), ctx);
     } catch (const std::exception& e) {
         resources_.settlePending();
         if (error) *error = e.what();
@@ -70,6 +71,7 @@ GameObject* SceneLoader::instantiate(const std::string& templatePath, Transform*
     try {
         root = buildTemplate(templatePath, nullptr, staging, ctx);
         ctx.resolveAll();
+        checkRequired(*root, root->name(), ctx);
     } catch (const std::exception& e) {
         Log::error(cat("cannot instantiate '", templatePath, "': ", e.what()));
         if (error) *error = e.what();
@@ -229,6 +231,20 @@ void SceneLoader::applyOverrides(GameObject& root, const Json& overrides, LoadCo
         }
     }
     ctx.objectPath = outer;
+}
+
+void SceneLoader::checkRequired(GameObject& o, const std::string& path, LoadContext& ctx) const {
+    for (auto& c : o.components()) {
+        const TypeInfo* info = registry_.of(*c);
+        if (!info) continue;
+        if (auto missing = info->table.firstMissing(info->self(c.get()))) {
+            ctx.objectPath = path + " (" + info->name + ")";
+            ctx.field = *missing;
+            ctx.fail("required field has no value");
+        }
+    }
+    for (auto* child : o.transform()->children())
+        checkRequired(*child->gameObject(), path + "/" + child->gameObject()->name(), ctx);
 }
 
 void SceneLoader::buildChildren(GameObject& o, const Json& list, Scene& staging, LoadContext& ctx) {

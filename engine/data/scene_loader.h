@@ -11,7 +11,8 @@
 //                          "ComponentType": { FIELD: VALUE } } },
 //           "components": [ extra components ], "children": [ extra children ] }
 // References "#id" or "#id/Child/Path" name objects of the same file; an instance's own "id" names
-// its root in the outer file. Errors name the file, the object and the field.
+// its root in the outer file. Errors name the file, the object and the field. A field registered as
+// eng::Required must hold a value once the whole file (templates and overrides included) is built.
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ private:
     void addComponents(GameObject& o, const Json& list, LoadContext& ctx);
     void applyOverrides(GameObject& root, const Json& overrides, LoadContext& ctx);
     void buildChildren(GameObject& o, const Json& list, Scene& staging, LoadContext& ctx);
+    /// Fails on the first required field left without a value. Run once on the finished tree, after
+    /// every template's overrides and every reference are in, so an override may supply the value.
+    void checkRequired(GameObject& o, const std::string& path, LoadContext& ctx) const;
 
     World& world_;
     Resources& resources_;

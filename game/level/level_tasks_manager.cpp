@@ -14,7 +14,7 @@
 namespace glowcare {
 
 void LevelTasksManager::fields(eng::Fields<LevelTasksManager> f) {
-    f.add("AllTasks", &LevelTasksManager::AllTasks);
+    f.add("AllTasks", &LevelTasksManager::AllTasks, eng::Required);
     f.add("totalTasks", &LevelTasksManager::totalTasks);
     f.add("currentTaskIndex", &LevelTasksManager::currentTaskIndex);
     f.add("CleanParticles", &LevelTasksManager::CleanParticles);

@@ -38,6 +38,7 @@ void OptimizeForMobile::Optimize() {
                 break;
             case ObjectsAction::Destroy:
                 eng::Destroy(entry.TargetObj);
+                entry.TargetObj = nullptr;  // gone at the end of the frame; a second pass must not reach it
                 break;
             case ObjectsAction::Instantiate:
                 eng::Instantiate(*entry.TargetObj, entry.TargetObj->transform()->parent());

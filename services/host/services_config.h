@@ -12,8 +12,8 @@
 #include "engine/data/json.h"
 #include "monetization/analytics/firebase_clients.h"
 #include "services/host/ad_sim_config.h"
-#include "services/sims/in_app_review/review_config.h"
 #include "services/host/services_codecs.h"
+#include "services/sims/in_app_review/review_config.h"
 
 namespace services {
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/data/prefs.h"
+#include "engine/data/reference_guard.h"
 #include "engine/data/registry.h"
 #include "engine/data/resources.h"
 #include "engine/data/scene_loader.h"
@@ -36,6 +37,13 @@ TestWorld::TestWorld(bool registerGame) : contentDir_(makeTempDir()) {
         glowcare::registerGameTypes(registry());
         registry().add<TapTask>("TapTask");
     }
+    // A reference field left pointing at a destroyed object fails the test that destroyed it.
+    world_.addSystem<eng::ReferenceGuard>(registry(), [this](const std::string& message) {
+        if (danglingReport_)
+            danglingReport_(message);
+        else
+            ADD_FAILURE() << message;
+    });
 }
 
 TestWorld::~TestWorld() {

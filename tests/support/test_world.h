@@ -2,6 +2,7 @@
 // A headless world for unit tests: every engine system, an in-memory preference store, a fixed
 // frame step, injected pointer input, and an optional private content folder for test files.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/world.h"
@@ -41,6 +42,9 @@ public:
     /// Writes a file under this world's private content folder ("templates/x.json").
     void writeContent(const std::string& relative, const std::string& text);
     const std::filesystem::path& contentDir() const { return contentDir_; }
+    /// A destroy that leaves a reference field pointing at the destroyed object fails the test;
+    /// tests of that check take the messages here instead.
+    void reportDanglingTo(std::function<void(const std::string&)> report) { danglingReport_ = std::move(report); }
 
     // Pointer in reference screen pixels.
     void press(float x, float y);
@@ -50,6 +54,7 @@ public:
 private:
     eng::World world_;
     std::filesystem::path contentDir_;
+    std::function<void(const std::string&)> danglingReport_;
 };
 
 }  // namespace testing_support

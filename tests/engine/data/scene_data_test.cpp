@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/data/action_event.h"
 #include "engine/data/registry.h"
@@ -209,7 +211,13 @@ TEST_F(SceneDataTest, EveryRegisteredTypeCanBeCreatedFromAnEmptyObject) {
         eng::SceneLoader loader(full.world(), full.resources(), full.registry());
         std::string error;
         auto scene = loader.buildSceneFromJson(eng::Json::parse(json), "t.json", "T", -1, &error);
-        EXPECT_NE(scene, nullptr) << type->name << ": " << error;
+        // A type with a required field cannot load without it, and says so.
+        bool needsValue = std::any_of(type->table.fields.begin(), type->table.fields.end(),
+                                      [](const eng::FieldInfo& f) { return f.required; });
+        if (needsValue)
+            EXPECT_NE(error.find("required field has no value"), std::string::npos) << type->name << ": " << error;
+        else
+            EXPECT_NE(scene, nullptr) << type->name << ": " << error;
         if (scene) full.world().switchScene(std::move(scene));
         full.step(2);
     }
