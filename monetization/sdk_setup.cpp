@@ -4,15 +4,11 @@
 #include "engine/data/registry.h"
 #include "engine/data/scene_manager.h"
 #include "monetization/ads/ads_manager.h"
-#include "monetization/ads/ads_test_panel.h"
 #include "monetization/ads/avoid_app_open.h"
-#include "monetization/ads/rewarded_ad_adapter.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/consent/consent_manager.h"
-#include "monetization/consent/consent_preferences_button.h"
 #include "monetization/consent/privacy_policy_panel.h"
 #include "monetization/internet/internet_panel_manager.h"
-#include "monetization/internet/internet_panel_object.h"
 #include "monetization/remote/remote_config_manager.h"
 #include "monetization/sdk/delayed_actions.h"
 #include "monetization/sdk/monetization_debugger.h"
@@ -45,12 +41,9 @@ private:
 void registerSdkTypes(eng::TypeRegistry& r) {
     r.add<MonetizationRuntime>("MonetizationRuntime");
     r.add<MonetizationDebugger>("MonetizationDebugger");
-    r.add<PrivacyPolicyPanel>("PrivacyPolicyPanel");
-    r.add<InternetPanelObject>("InternetPanelObject");
-    r.add<AvoidAppOpen>("AvoidAppOpen");
-    r.add<RewardedAdAdapter>("RewardedAdAdapter");
-    r.add<AdsTestPanel>("AdsTestPanel");
-    r.add<ConsentPreferencesButton>("ConsentPreferencesButton");
+    registerAdsTypes(r);
+    registerConsentTypes(r);
+    registerInternetTypes(r);
 }
 
 void installSdkSystems(eng::World& world) { world.addSystem<MonetizationStartup>(world); }

@@ -7,6 +7,10 @@ class World;
 namespace ov {
 /// The SDK's component types (its panels and runtime object).
 void registerSdkTypes(eng::TypeRegistry& registry);
+// One per folder, each in the folder's *_setup.cpp and called by registerSdkTypes.
+void registerAdsTypes(eng::TypeRegistry& registry);
+void registerConsentTypes(eng::TypeRegistry& registry);
+void registerInternetTypes(eng::TypeRegistry& registry);
 /// Starts the SDK in `world` once its outside services are installed: counts the session and
 /// activates AppMetrica now, before the first scene, and runs the start-up after the first scene
 /// has loaded. The SDK's process-wide state is reset when the world shuts down.

@@ -7,6 +7,14 @@
 
 namespace eng {
 
+void Animation::fields(Fields<Animation> f) {
+    f.add("clip", &Animation::clip);
+    f.add("clips", &Animation::clips);
+    f.add("playAutomatically", &Animation::playAutomatically);
+    f.method("Play", static_cast<void (Animation::*)()>(&Animation::Play));
+    f.method("Stop", &Animation::Stop);
+}
+
 void Animation::start(std::shared_ptr<AnimationClip> c) {
     player_.play(std::move(c));
     if (isActiveAndEnabled())

@@ -19,13 +19,7 @@ public:
     std::vector<std::shared_ptr<AnimationClip>> clips;  // more clips Play(name) can pick
     bool playAutomatically = true;
 
-    static void fields(Fields<Animation> f) {
-        f.add("clip", &Animation::clip);
-        f.add("clips", &Animation::clips);
-        f.add("playAutomatically", &Animation::playAutomatically);
-        f.method("Play", static_cast<void (Animation::*)()>(&Animation::Play));
-        f.method("Stop", &Animation::Stop);
-    }
+    static void fields(Fields<Animation> f);
 
     /// Plays the default clip from its beginning.
     void Play();

@@ -7,6 +7,13 @@
 
 namespace eng {
 
+void Animator::fields(Fields<Animator> f) {
+    f.add("states", &Animator::states);
+    f.add("defaultState", &Animator::defaultState);
+    f.add("speed", &Animator::speed);
+    f.method("Play", &Animator::Play);
+}
+
 void Animator::Play(const std::string& state) {
     auto it = std::find_if(states.begin(), states.end(), [&](const AnimatorState& s) { return s.name == state; });
     if (it == states.end()) {
@@ -41,6 +48,12 @@ void Animator::OnDisable() {
 void Animator::animate(float dt, const AnimContext& ctx) {
     if (current_ < 0) return;
     player_.advance(*gameObject(), dt * speed * states[static_cast<std::size_t>(current_)].speed, ctx);
+}
+
+void AnimatorState::fields(Fields<AnimatorState> f) {
+    f.add("name", &AnimatorState::name);
+    f.add("clip", &AnimatorState::clip);
+    f.add("speed", &AnimatorState::speed);
 }
 
 }  // namespace eng

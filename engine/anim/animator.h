@@ -18,11 +18,7 @@ struct AnimatorState {
     std::shared_ptr<AnimationClip> clip;
     float speed = 1;
 
-    static void fields(Fields<AnimatorState> f) {
-        f.add("name", &AnimatorState::name);
-        f.add("clip", &AnimatorState::clip);
-        f.add("speed", &AnimatorState::speed);
-    }
+    static void fields(Fields<AnimatorState> f);
 };
 
 class Animator : public Component, public Animated {
@@ -31,12 +27,7 @@ public:
     std::string defaultState;  // empty: the first state
     float speed = 1;
 
-    static void fields(Fields<Animator> f) {
-        f.add("states", &Animator::states);
-        f.add("defaultState", &Animator::defaultState);
-        f.add("speed", &Animator::speed);
-        f.method("Play", &Animator::Play);
-    }
+    static void fields(Fields<Animator> f);
 
     /// Starts a state from its beginning (again, if it is the current one); logs an unknown name.
     void Play(const std::string& state);

@@ -36,6 +36,38 @@ float overLife(const std::array<float, 3>& keys, float t) {
 
 }  // namespace
 
+void ParticleSystem::fields(Fields<ParticleSystem> f) {
+    Renderer::fields(f);
+    f.add("duration", &ParticleSystem::duration);
+    f.add("looping", &ParticleSystem::looping);
+    f.add("playOnAwake", &ParticleSystem::playOnAwake);
+    f.add("rateOverTime", &ParticleSystem::rateOverTime);
+    f.add("bursts", &ParticleSystem::bursts);
+    f.add("maxParticles", &ParticleSystem::maxParticles);
+    f.add("seed", &ParticleSystem::seed);
+    f.add("startLifetime", &ParticleSystem::startLifetime);
+    f.add("startSpeed", &ParticleSystem::startSpeed);
+    f.add("direction", &ParticleSystem::direction);
+    f.add("spread", &ParticleSystem::spread);
+    f.add("shapeRadius", &ParticleSystem::shapeRadius);
+    f.add("startSize", &ParticleSystem::startSize);
+    f.add("startRotation", &ParticleSystem::startRotation);
+    f.add("angularSpeed", &ParticleSystem::angularSpeed);
+    f.add("startColor", &ParticleSystem::startColor);
+    f.add("palette", &ParticleSystem::palette);
+    f.add("gravity", &ParticleSystem::gravity);
+    f.add("drag", &ParticleSystem::drag);
+    f.add("sizeOverLife", &ParticleSystem::sizeOverLife);
+    f.add("alphaOverLife", &ParticleSystem::alphaOverLife);
+    f.add("sprite", &ParticleSystem::sprite);
+    f.add("additive", &ParticleSystem::additive);
+    f.add("worldSpace", &ParticleSystem::worldSpace);
+    f.method("Play", &ParticleSystem::Play);
+    f.method("Stop", &ParticleSystem::Stop);
+    f.method("Clear", &ParticleSystem::Clear);
+    f.method("Emit", &ParticleSystem::Emit);
+}
+
 float ParticleSystem::random01() {
     // xorshift32: tiny, fast and the same on every platform.
     rng_ ^= rng_ << 13;
@@ -188,6 +220,11 @@ void ParticleSystem::OnDisable() {
     if (AnimationSystem* anim = AnimationSystem::of(*gameObject())) anim->remove(this);
     emitting_ = false;
     count_ = 0;
+}
+
+void ParticleBurst::fields(Fields<ParticleBurst> f) {
+    f.add("time", &ParticleBurst::time);
+    f.add("count", &ParticleBurst::count);
 }
 
 }  // namespace eng

@@ -17,10 +17,7 @@ struct ParticleBurst {
     float time = 0;  // seconds into each cycle
     int count = 10;
 
-    static void fields(Fields<ParticleBurst> f) {
-        f.add("time", &ParticleBurst::time);
-        f.add("count", &ParticleBurst::count);
-    }
+    static void fields(Fields<ParticleBurst> f);
 };
 
 class ParticleSystem : public Renderer, public Animated {
@@ -54,37 +51,7 @@ public:
     bool additive = false;
     bool worldSpace = true;  // particles stay where they were born when the emitter moves
 
-    static void fields(Fields<ParticleSystem> f) {
-        Renderer::fields(f);
-        f.add("duration", &ParticleSystem::duration);
-        f.add("looping", &ParticleSystem::looping);
-        f.add("playOnAwake", &ParticleSystem::playOnAwake);
-        f.add("rateOverTime", &ParticleSystem::rateOverTime);
-        f.add("bursts", &ParticleSystem::bursts);
-        f.add("maxParticles", &ParticleSystem::maxParticles);
-        f.add("seed", &ParticleSystem::seed);
-        f.add("startLifetime", &ParticleSystem::startLifetime);
-        f.add("startSpeed", &ParticleSystem::startSpeed);
-        f.add("direction", &ParticleSystem::direction);
-        f.add("spread", &ParticleSystem::spread);
-        f.add("shapeRadius", &ParticleSystem::shapeRadius);
-        f.add("startSize", &ParticleSystem::startSize);
-        f.add("startRotation", &ParticleSystem::startRotation);
-        f.add("angularSpeed", &ParticleSystem::angularSpeed);
-        f.add("startColor", &ParticleSystem::startColor);
-        f.add("palette", &ParticleSystem::palette);
-        f.add("gravity", &ParticleSystem::gravity);
-        f.add("drag", &ParticleSystem::drag);
-        f.add("sizeOverLife", &ParticleSystem::sizeOverLife);
-        f.add("alphaOverLife", &ParticleSystem::alphaOverLife);
-        f.add("sprite", &ParticleSystem::sprite);
-        f.add("additive", &ParticleSystem::additive);
-        f.add("worldSpace", &ParticleSystem::worldSpace);
-        f.method("Play", &ParticleSystem::Play);
-        f.method("Stop", &ParticleSystem::Stop);
-        f.method("Clear", &ParticleSystem::Clear);
-        f.method("Emit", &ParticleSystem::Emit);
-    }
+    static void fields(Fields<ParticleSystem> f);
 
     struct Particle {
         Vec2 position;

@@ -8,6 +8,17 @@
 
 namespace eng {
 
+void AudioSource::fields(Fields<AudioSource> f) {
+    f.add("clip", &AudioSource::clip);
+    f.add("volume", &AudioSource::volume);
+    f.add("loop", &AudioSource::loop);
+    f.add("playOnAwake", &AudioSource::playOnAwake);
+    f.method("Play", &AudioSource::Play);
+    f.method("Stop", &AudioSource::Stop);
+    f.method("Pause", &AudioSource::Pause);
+    f.method("UnPause", &AudioSource::UnPause);
+}
+
 AudioSystem* AudioSource::system() const { return gameObject()->world()->system<AudioSystem>(); }
 
 void AudioSource::pruneOneShots(AudioSystem& audio) {

@@ -21,16 +21,7 @@ public:
     bool loop = false;
     bool playOnAwake = true;
 
-    static void fields(Fields<AudioSource> f) {
-        f.add("clip", &AudioSource::clip);
-        f.add("volume", &AudioSource::volume);
-        f.add("loop", &AudioSource::loop);
-        f.add("playOnAwake", &AudioSource::playOnAwake);
-        f.method("Play", &AudioSource::Play);
-        f.method("Stop", &AudioSource::Stop);
-        f.method("Pause", &AudioSource::Pause);
-        f.method("UnPause", &AudioSource::UnPause);
-    }
+    static void fields(Fields<AudioSource> f);
 
     /// Plays `clip` from `time` (0 unless set while stopped), cutting off what Play started before.
     void Play();

@@ -18,6 +18,19 @@ constexpr float kFoldShadow = 0.35f;
 
 }  // namespace
 
+void PageCurl::fields(Fields<PageCurl> f) {
+    Renderer::fields(f);
+    f.add("sprite", &PageCurl::sprite);
+    f.add("color", &PageCurl::color);
+    f.add("backColor", &PageCurl::backColor);
+    f.add("interactable", &PageCurl::interactable);
+    f.add("index", &PageCurl::index);
+    f.add("completeAt", &PageCurl::completeAt);
+    f.add("fallBackTime", &PageCurl::fallBackTime);
+    f.add("finishTime", &PageCurl::finishTime);
+    f.add("peeledActions", &PageCurl::peeledActions);
+}
+
 PageQuad PageCurl::quad() const {
     PageQuad q;
     if (!sprite || !sprite->image || sprite->image->empty()) return q;

@@ -37,18 +37,7 @@ public:
 
     Event<int> onPeeled;
 
-    static void fields(Fields<PageCurl> f) {
-        Renderer::fields(f);
-        f.add("sprite", &PageCurl::sprite);
-        f.add("color", &PageCurl::color);
-        f.add("backColor", &PageCurl::backColor);
-        f.add("interactable", &PageCurl::interactable);
-        f.add("index", &PageCurl::index);
-        f.add("completeAt", &PageCurl::completeAt);
-        f.add("fallBackTime", &PageCurl::fallBackTime);
-        f.add("finishTime", &PageCurl::finishTime);
-        f.add("peeledActions", &PageCurl::peeledActions);
-    }
+    static void fields(Fields<PageCurl> f);
 
     /// 0 flat .. 1 turned over completely.
     float peelProgress() const;

@@ -1,8 +1,10 @@
 #pragma once
 // One field table per type drives loading, dumping and instantiate-copying. A type lists its fields
-// once, one line each; defaults come from the member initialisers:
+// once, one line each; defaults come from the member initialisers. The header declares
+// `static void fields(Fields<DirtCleaner> f);` and the type's .cpp holds the body, so includers do
+// not compile it again:
 //
-//   static void fields(Fields<DirtCleaner> f) {
+//   void DirtCleaner::fields(Fields<DirtCleaner> f) {
 //       TaskController::fields(f);            // a base's fields, by implicit conversion
 //       f.add("tool", &DirtCleaner::tool);
 //       f.method("OnCleanComplete", &DirtCleaner::OnCleanComplete);

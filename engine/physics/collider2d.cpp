@@ -20,6 +20,11 @@ bool sameFrame(const Affine2& p, const Affine2& q) {
 
 }  // namespace
 
+void Collider2D::fields(Fields<Collider2D> f) {
+    f.add("offset", &Collider2D::offset);
+    f.add("isTrigger", &Collider2D::isTrigger);
+}
+
 Collider2D::~Collider2D() {
     if (system_) system_->forget(*this);
 }

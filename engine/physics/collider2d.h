@@ -28,10 +28,7 @@ public:
     Vec2 offset{};
     bool isTrigger = false;
 
-    static void fields(Fields<Collider2D> f) {
-        f.add("offset", &Collider2D::offset);
-        f.add("isTrigger", &Collider2D::isTrigger);
-    }
+    static void fields(Fields<Collider2D> f);
 
     ~Collider2D() override;
     void OnEnable() override;

@@ -43,6 +43,14 @@ void FieldCodec<RigidbodyType2D>::read(const Json& j, RigidbodyType2D& v, LoadCo
 
 Json FieldCodec<RigidbodyType2D>::write(const RigidbodyType2D& v) { return kTypeNames[static_cast<int>(v)]; }
 
+void Rigidbody2D::fields(Fields<Rigidbody2D> f) {
+    f.add("bodyType", &Rigidbody2D::bodyType);
+    f.add("gravityScale", &Rigidbody2D::gravityScale);
+    f.add("mass", &Rigidbody2D::mass);
+    f.add("freezeRotation", &Rigidbody2D::freezeRotation);
+    f.add("simulated", &Rigidbody2D::simulated);
+}
+
 void Rigidbody2D::OnEnable() {
     if (auto* physics = gameObject()->world()->system<PhysicsSystem>()) physics->addBody(*this);
 }

@@ -31,13 +31,7 @@ public:
     bool freezeRotation = false;
     bool simulated = true;  // off: the body and its colliders leave the simulation but keep their state
 
-    static void fields(Fields<Rigidbody2D> f) {
-        f.add("bodyType", &Rigidbody2D::bodyType);
-        f.add("gravityScale", &Rigidbody2D::gravityScale);
-        f.add("mass", &Rigidbody2D::mass);
-        f.add("freezeRotation", &Rigidbody2D::freezeRotation);
-        f.add("simulated", &Rigidbody2D::simulated);
-    }
+    static void fields(Fields<Rigidbody2D> f);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -9,10 +9,7 @@ namespace eng {
 class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
-    static void fields(Fields<BoxCollider2D> f) {
-        Collider2D::fields(f);
-        f.add("size", &BoxCollider2D::size);
-    }
+    static void fields(Fields<BoxCollider2D> f);
 
 protected:
     void outline(ShapeOutline& out) const override;
@@ -21,10 +18,7 @@ protected:
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
-    static void fields(Fields<CircleCollider2D> f) {
-        Collider2D::fields(f);
-        f.add("radius", &CircleCollider2D::radius);
-    }
+    static void fields(Fields<CircleCollider2D> f);
 
 protected:
     void outline(ShapeOutline& out) const override;
@@ -33,10 +27,7 @@ protected:
 class PolygonCollider2D : public Collider2D {
 public:
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    static void fields(Fields<PolygonCollider2D> f) {
-        Collider2D::fields(f);
-        f.add("points", &PolygonCollider2D::points);
-    }
+    static void fields(Fields<PolygonCollider2D> f);
 
 protected:
     void outline(ShapeOutline& out) const override;
@@ -45,10 +36,7 @@ protected:
 class EdgeCollider2D : public Collider2D {
 public:
     std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
-    static void fields(Fields<EdgeCollider2D> f) {
-        Collider2D::fields(f);
-        f.add("points", &EdgeCollider2D::points);
-    }
+    static void fields(Fields<EdgeCollider2D> f);
 
 protected:
     void outline(ShapeOutline& out) const override;

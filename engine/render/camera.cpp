@@ -4,6 +4,11 @@
 
 namespace eng {
 
+void Camera::fields(Fields<Camera> f) {
+    f.add("orthographicSize", &Camera::orthographicSize);
+    f.add("backgroundColor", &Camera::backgroundColor);
+}
+
 Camera* Camera::main() {
     World* w = World::currentOrNull();
     if (!w) return nullptr;

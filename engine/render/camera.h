@@ -15,10 +15,7 @@ public:
     float orthographicSize = 9.6f;  // half the view height in world units
     Color backgroundColor{0.98f, 0.93f, 0.95f, 1};
 
-    static void fields(Fields<Camera> f) {
-        f.add("orthographicSize", &Camera::orthographicSize);
-        f.add("backgroundColor", &Camera::backgroundColor);
-    }
+    static void fields(Fields<Camera> f);
 
     /// The first enabled camera of the loaded scenes (tagged "MainCamera" preferred).
     static Camera* main();

@@ -86,6 +86,15 @@ void buildLineMesh(const std::vector<Vec2>& input, float width, bool loop, Color
     strip.pair(p[n - 1] + last, p[n - 1] - last);
 }
 
+void LineRenderer::fields(Fields<LineRenderer> f) {
+    Renderer::fields(f);
+    f.add("points", &LineRenderer::points);
+    f.add("useWorldSpace", &LineRenderer::useWorldSpace);
+    f.add("width", &LineRenderer::width);
+    f.add("color", &LineRenderer::color);
+    f.add("loop", &LineRenderer::loop);
+}
+
 std::vector<Vec2> LineRenderer::worldPoints() const {
     std::vector<Vec2> out;
     out.reserve(points.size());

@@ -20,14 +20,7 @@ public:
     Color color = Color::white();
     bool loop = false;  // joins the last point back to the first
 
-    static void fields(Fields<LineRenderer> f) {
-        Renderer::fields(f);
-        f.add("points", &LineRenderer::points);
-        f.add("useWorldSpace", &LineRenderer::useWorldSpace);
-        f.add("width", &LineRenderer::width);
-        f.add("color", &LineRenderer::color);
-        f.add("loop", &LineRenderer::loop);
-    }
+    static void fields(Fields<LineRenderer> f);
 
     void draw(DrawContext& ctx) override;
     Rect worldBounds() const override;

@@ -9,6 +9,16 @@
 
 namespace eng {
 
+void MeshRenderer::fields(Fields<MeshRenderer> f) {
+    Renderer::fields(f);
+    f.add("vertices", &MeshRenderer::vertices);
+    f.add("uvs", &MeshRenderer::uvs);
+    f.add("colors", &MeshRenderer::colors);
+    f.add("indices", &MeshRenderer::indices);
+    f.add("color", &MeshRenderer::color);
+    f.add("blend", &MeshRenderer::blend);
+}
+
 const char* MeshRenderer::fault() const {
     if (indices.size() % 3 != 0) return "the index count is not a multiple of three";
     if (!uvs.empty() && uvs.size() != vertices.size()) return "uvs and vertices differ in count";

@@ -18,15 +18,7 @@ public:
     Color color = Color::white();  // tints every vertex
     BlendMode blend = BlendMode::Alpha;
 
-    static void fields(Fields<MeshRenderer> f) {
-        Renderer::fields(f);
-        f.add("vertices", &MeshRenderer::vertices);
-        f.add("uvs", &MeshRenderer::uvs);
-        f.add("colors", &MeshRenderer::colors);
-        f.add("indices", &MeshRenderer::indices);
-        f.add("color", &MeshRenderer::color);
-        f.add("blend", &MeshRenderer::blend);
-    }
+    static void fields(Fields<MeshRenderer> f);
 
     void draw(DrawContext& ctx) override;
     Rect worldBounds() const override;

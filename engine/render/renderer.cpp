@@ -8,6 +8,12 @@
 
 namespace eng {
 
+void Renderer::fields(Fields<Renderer> f) {
+    f.add("sortingLayer", &Renderer::sortingLayer);
+    f.add("sortingOrder", &Renderer::sortingOrder);
+    f.add("visible", &Renderer::visible);
+}
+
 void Renderer::OnEnable() {
     if (auto* list = gameObject()->world()->system<RenderList>()) {
         serial_ = list->nextSerial();

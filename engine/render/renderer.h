@@ -33,11 +33,7 @@ public:
     int sortingOrder = 0;
     bool visible = true;  // the renderer's own enabled-for-drawing switch
 
-    static void fields(Fields<Renderer> f) {
-        f.add("sortingLayer", &Renderer::sortingLayer);
-        f.add("sortingOrder", &Renderer::sortingOrder);
-        f.add("visible", &Renderer::visible);
-    }
+    static void fields(Fields<Renderer> f);
 
     virtual void draw(DrawContext& ctx) = 0;
     /// Axis-aligned bounds in world units (for hit tests by what is drawn); empty when unknown.

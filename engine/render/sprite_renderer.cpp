@@ -5,6 +5,14 @@
 
 namespace eng {
 
+void SpriteRenderer::fields(Fields<SpriteRenderer> f) {
+    Renderer::fields(f);
+    f.add("sprite", &SpriteRenderer::sprite);
+    f.add("color", &SpriteRenderer::color);
+    f.add("flipX", &SpriteRenderer::flipX);
+    f.add("flipY", &SpriteRenderer::flipY);
+}
+
 void SpriteRenderer::draw(DrawContext& ctx) {
     if (!sprite || !visible || color.a <= 0.0f) return;
     ctx.drawSprite(*sprite, transform()->worldMatrix(), color, flipX, flipY);

@@ -13,13 +13,7 @@ public:
     bool flipX = false;
     bool flipY = false;
 
-    static void fields(Fields<SpriteRenderer> f) {
-        Renderer::fields(f);
-        f.add("sprite", &SpriteRenderer::sprite);
-        f.add("color", &SpriteRenderer::color);
-        f.add("flipX", &SpriteRenderer::flipX);
-        f.add("flipY", &SpriteRenderer::flipY);
-    }
+    static void fields(Fields<SpriteRenderer> f);
 
     void draw(DrawContext& ctx) override;
     Rect worldBounds() const override;

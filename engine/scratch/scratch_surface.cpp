@@ -17,6 +17,15 @@ constexpr int kDefaultBrushTexels = 64;
 
 }  // namespace
 
+void ScratchSurface::fields(Fields<ScratchSurface> f) {
+    f.add("mode", &ScratchSurface::mode);
+    f.add("brushPoint", &ScratchSurface::brushPoint);
+    f.add("brushScale", &ScratchSurface::brushScale);
+    f.add("eraseTexture", &ScratchSurface::eraseTexture);
+    f.add("startFilled", &ScratchSurface::startFilled);
+    f.add("scrubSound", &ScratchSurface::scrubSound);
+}
+
 void ScratchSurface::setMode(ScratchMode m) {
     mode = m;
     mask_.mode = m;

@@ -43,14 +43,7 @@ public:
 
     static constexpr float kDefaultBrushSize = 0.5f;  // world units
 
-    static void fields(Fields<ScratchSurface> f) {
-        f.add("mode", &ScratchSurface::mode);
-        f.add("brushPoint", &ScratchSurface::brushPoint);
-        f.add("brushScale", &ScratchSurface::brushScale);
-        f.add("eraseTexture", &ScratchSurface::eraseTexture);
-        f.add("startFilled", &ScratchSurface::startFilled);
-        f.add("scrubSound", &ScratchSurface::scrubSound);
-    }
+    static void fields(Fields<ScratchSurface> f);
 
     /// Switches the surface and its mask together, as the game does.
     void setMode(ScratchMode m);

@@ -12,6 +12,16 @@ namespace {
 constexpr float kPressSeconds = 0.06f;  // how long the squeeze takes, either way
 }
 
+void Button::fields(Fields<Button> f) {
+    f.add("interactable", &Button::interactable);
+    f.add("targetGraphic", &Button::targetGraphic);
+    f.add("normalColor", &Button::normalColor);
+    f.add("pressedColor", &Button::pressedColor);
+    f.add("disabledColor", &Button::disabledColor);
+    f.add("pressedScale", &Button::pressedScale);
+    f.add("onClick", &Button::onClick);
+}
+
 void Button::Start() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }

@@ -26,15 +26,7 @@ public:
     float pressedScale = 0.95f;
     ActionEvent onClick;
 
-    static void fields(Fields<Button> f) {
-        f.add("interactable", &Button::interactable);
-        f.add("targetGraphic", &Button::targetGraphic);
-        f.add("normalColor", &Button::normalColor);
-        f.add("pressedColor", &Button::pressedColor);
-        f.add("disabledColor", &Button::disabledColor);
-        f.add("pressedScale", &Button::pressedScale);
-        f.add("onClick", &Button::onClick);
-    }
+    static void fields(Fields<Button> f);
 
     void Start() override;
     void LateUpdate() override;

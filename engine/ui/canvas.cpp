@@ -5,6 +5,11 @@
 
 namespace eng::ui {
 
+void Canvas::fields(Fields<Canvas> f) {
+    f.add("sortingOrder", &Canvas::sortingOrder);
+    f.add("overlay", &Canvas::overlay);
+}
+
 bool Canvas::isRoot() const {
     const GameObject* parent = gameObject()->parentObject();
     return !parent || !parent->GetComponentInParent<Canvas>();
@@ -19,6 +24,12 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     if (auto* ui = gameObject()->world()->system<UiSystem>()) ui->canvases(registeredOverlay_).remove(this);
+}
+
+void CanvasGroup::fields(Fields<CanvasGroup> f) {
+    f.add("alpha", &CanvasGroup::alpha);
+    f.add("interactable", &CanvasGroup::interactable);
+    f.add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace eng::ui

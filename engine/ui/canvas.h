@@ -16,10 +16,7 @@ public:
     int sortingOrder = 0;
     bool overlay = false;  // read when the canvas is enabled
 
-    static void fields(Fields<Canvas> f) {
-        f.add("sortingOrder", &Canvas::sortingOrder);
-        f.add("overlay", &Canvas::overlay);
-    }
+    static void fields(Fields<Canvas> f);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -42,11 +39,7 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
-    static void fields(Fields<CanvasGroup> f) {
-        f.add("alpha", &CanvasGroup::alpha);
-        f.add("interactable", &CanvasGroup::interactable);
-        f.add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-    }
+    static void fields(Fields<CanvasGroup> f);
 };
 
 }  // namespace eng::ui

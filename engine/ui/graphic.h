@@ -15,10 +15,7 @@ public:
     Color color = Color::white();
     bool raycastTarget = true;
 
-    static void fields(Fields<Graphic> f) {
-        f.add("color", &Graphic::color);
-        f.add("raycastTarget", &Graphic::raycastTarget);
-    }
+    static void fields(Fields<Graphic> f);
 
     /// Appends this graphic's triangles for `rect` (the element's rectangle, in its own space).
     virtual void populate(const Rect& rect, UiMesh& out, FontLibrary& fonts) = 0;

@@ -28,6 +28,14 @@ Rect UiNode::screenBounds() const {
 
 UiNode screenNode() { return UiNode{}; }
 
+void RectTransform::fields(Fields<RectTransform> f) {
+    f.add("anchorMin", &RectTransform::anchorMin);
+    f.add("anchorMax", &RectTransform::anchorMax);
+    f.add("pivot", &RectTransform::pivot);
+    f.add("anchoredPosition", &RectTransform::anchoredPosition);
+    f.add("sizeDelta", &RectTransform::sizeDelta);
+}
+
 Rect RectTransform::layoutIn(const Rect& p) const {
     Vec2 boxMin{p.x + anchorMin.x * p.w, p.y + anchorMin.y * p.h};
     Vec2 boxMax{p.x + anchorMax.x * p.w, p.y + anchorMax.y * p.h};

@@ -35,13 +35,7 @@ public:
     Vec2 anchoredPosition{};
     Vec2 sizeDelta{100, 100};
 
-    static void fields(Fields<RectTransform> f) {
-        f.add("anchorMin", &RectTransform::anchorMin);
-        f.add("anchorMax", &RectTransform::anchorMax);
-        f.add("pivot", &RectTransform::pivot);
-        f.add("anchoredPosition", &RectTransform::anchoredPosition);
-        f.add("sizeDelta", &RectTransform::sizeDelta);
-    }
+    static void fields(Fields<RectTransform> f);
 
     /// This element's rectangle inside a parent rectangle (both in the parent's space).
     Rect layoutIn(const Rect& parent) const;

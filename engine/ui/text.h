@@ -22,20 +22,7 @@ public:
     Color outlineColor{0, 0, 0, 0.5f};
     float outlineWidth = 0;
 
-    static void fields(Fields<Text> f) {
-        Graphic::fields(f);
-        f.add("text", &Text::text);
-        f.add("font", &Text::font);
-        f.add("fontSize", &Text::fontSize);
-        f.add("alignment", &Text::alignment);
-        f.add("wrap", &Text::wrap);
-        f.add("lineSpacing", &Text::lineSpacing);
-        f.add("bestFit", &Text::bestFit);
-        f.add("minSize", &Text::minSize);
-        f.add("maxSize", &Text::maxSize);
-        f.add("outlineColor", &Text::outlineColor);
-        f.add("outlineWidth", &Text::outlineWidth);
-    }
+    static void fields(Fields<Text> f);
 
     void populate(const Rect& rect, UiMesh& out, FontLibrary& fonts) override;
     TextStyle style() const;

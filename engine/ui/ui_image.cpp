@@ -2,6 +2,19 @@
 
 namespace eng::ui {
 
+void UIImage::fields(Fields<UIImage> f) {
+    Graphic::fields(f);
+    f.add("sprite", &UIImage::sprite);
+    f.add("imageType", &UIImage::imageType);
+    f.add("preserveAspect", &UIImage::preserveAspect);
+    f.add("fillCenter", &UIImage::fillCenter);
+    f.add("borderScale", &UIImage::borderScale);
+    f.add("fillMethod", &UIImage::fillMethod);
+    f.add("fillOrigin", &UIImage::fillOrigin);
+    f.add("fillClockwise", &UIImage::fillClockwise);
+    f.add("fillAmount", &UIImage::fillAmount);
+}
+
 void UIImage::populate(const Rect& rect, UiMesh& out, FontLibrary&) {
     Rect uv{0, 0, 1, 1};
     float aspect = 0;

@@ -21,18 +21,7 @@ public:
     bool fillClockwise = true;
     float fillAmount = 1;
 
-    static void fields(Fields<UIImage> f) {
-        Graphic::fields(f);
-        f.add("sprite", &UIImage::sprite);
-        f.add("imageType", &UIImage::imageType);
-        f.add("preserveAspect", &UIImage::preserveAspect);
-        f.add("fillCenter", &UIImage::fillCenter);
-        f.add("borderScale", &UIImage::borderScale);
-        f.add("fillMethod", &UIImage::fillMethod);
-        f.add("fillOrigin", &UIImage::fillOrigin);
-        f.add("fillClockwise", &UIImage::fillClockwise);
-        f.add("fillAmount", &UIImage::fillAmount);
-    }
+    static void fields(Fields<UIImage> f);
 
     void populate(const Rect& rect, UiMesh& out, FontLibrary& fonts) override;
 };

@@ -13,6 +13,25 @@ constexpr float kStripAspect = 0.45f;  // paper strips are narrower than long
 constexpr float kFadeShare = 0.25f;    // the last quarter of a life fades out
 }  // namespace
 
+void ConfettiBurst::fields(eng::Fields<ConfettiBurst> f) {
+    Graphic::fields(f);
+    f.add("sprite", &ConfettiBurst::sprite);
+    f.add("palette", &ConfettiBurst::palette);
+    f.add("count", &ConfettiBurst::count);
+    f.add("direction", &ConfettiBurst::direction);
+    f.add("spread", &ConfettiBurst::spread);
+    f.add("speed", &ConfettiBurst::speed);
+    f.add("gravity", &ConfettiBurst::gravity);
+    f.add("drag", &ConfettiBurst::drag);
+    f.add("lifetime", &ConfettiBurst::lifetime);
+    f.add("size", &ConfettiBurst::size);
+    f.add("spin", &ConfettiBurst::spin);
+    f.add("flutter", &ConfettiBurst::flutter);
+    f.add("seed", &ConfettiBurst::seed);
+    f.method("Play", &ConfettiBurst::Play);
+    f.method("Stop", &ConfettiBurst::Stop);
+}
+
 float ConfettiBurst::between(eng::Vec2 range) {
     return range.x + (range.y - range.x) * std::uniform_real_distribution<float>(0, 1)(random_);
 }

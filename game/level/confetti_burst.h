@@ -36,24 +36,7 @@ public:
     void Update() override;
     void populate(const eng::Rect& rect, eng::ui::UiMesh& out, eng::ui::FontLibrary& fonts) override;
 
-    static void fields(eng::Fields<ConfettiBurst> f) {
-        Graphic::fields(f);
-        f.add("sprite", &ConfettiBurst::sprite);
-        f.add("palette", &ConfettiBurst::palette);
-        f.add("count", &ConfettiBurst::count);
-        f.add("direction", &ConfettiBurst::direction);
-        f.add("spread", &ConfettiBurst::spread);
-        f.add("speed", &ConfettiBurst::speed);
-        f.add("gravity", &ConfettiBurst::gravity);
-        f.add("drag", &ConfettiBurst::drag);
-        f.add("lifetime", &ConfettiBurst::lifetime);
-        f.add("size", &ConfettiBurst::size);
-        f.add("spin", &ConfettiBurst::spin);
-        f.add("flutter", &ConfettiBurst::flutter);
-        f.add("seed", &ConfettiBurst::seed);
-        f.method("Play", &ConfettiBurst::Play);
-        f.method("Stop", &ConfettiBurst::Stop);
-    }
+    static void fields(eng::Fields<ConfettiBurst> f);
 
 private:
     struct Piece {

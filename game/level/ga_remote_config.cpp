@@ -21,6 +21,8 @@ bool readGARemoteInt(const std::string& key, const std::string& fallback, int& t
     return true;
 }
 
+void GARemoteConfig::fields(eng::Fields<GARemoteConfig>) {}
+
 eng::Routine GARemoteConfig::readWhenReady() {
     co_await eng::until([] { return ov::OutsideServices::gameAnalytics().IsRemoteConfigsReady(); });
     readGARemoteInt("RemoveAdsPanel", "3", AdConstants::showRemoveAdsAfterXLevels);

@@ -10,7 +10,7 @@ namespace glowcare {
 class GARemoteConfig : public eng::Component {
 public:
     void Start() override { StartRoutine(readWhenReady()); }
-    static void fields(eng::Fields<GARemoteConfig>) {}
+    static void fields(eng::Fields<GARemoteConfig>);
 
 private:
     eng::Routine readWhenReady();

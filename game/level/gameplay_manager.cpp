@@ -11,6 +11,15 @@
 
 namespace glowcare {
 
+void GameplayManager::fields(eng::Fields<GameplayManager> f) {
+    f.add("Levels", &GameplayManager::Levels);
+    f.add("SortingLevels", &GameplayManager::SortingLevels);
+    f.add("lvlParent", &GameplayManager::lvlParent);
+    f.add("CurrentLevel", &GameplayManager::CurrentLevel);
+    f.add("mainCamera", &GameplayManager::mainCamera);
+    f.add("levelTimer", &GameplayManager::levelTimer);
+}
+
 void GameplayManager::Awake() {
     SingletonX::Awake();
     if (auto* audio = AudioManager::Instance()) audio->StopMusic(0);

@@ -34,14 +34,7 @@ public:
     void PlayHaptics(bool isWin);
     void WaitAndAction(float waitTime, std::function<void()> action);
 
-    static void fields(eng::Fields<GameplayManager> f) {
-        f.add("Levels", &GameplayManager::Levels);
-        f.add("SortingLevels", &GameplayManager::SortingLevels);
-        f.add("lvlParent", &GameplayManager::lvlParent);
-        f.add("CurrentLevel", &GameplayManager::CurrentLevel);
-        f.add("mainCamera", &GameplayManager::mainCamera);
-        f.add("levelTimer", &GameplayManager::levelTimer);
-    }
+    static void fields(eng::Fields<GameplayManager> f);
 
 private:
     /// The template for the persisted mode and index; an index outside its list is clamped into it.

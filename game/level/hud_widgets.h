@@ -15,10 +15,7 @@ public:
 
     void OnEnable() override;
 
-    static void fields(eng::Fields<PopIn> f) {
-        f.add("fromScale", &PopIn::fromScale);
-        f.add("duration", &PopIn::duration);
-    }
+    static void fields(eng::Fields<PopIn> f);
 };
 
 /// "Level 3" or "Sorting 2": the 1-based number of the level being played.
@@ -28,7 +25,7 @@ public:
 
     void Start() override;
 
-    static void fields(eng::Fields<LevelLabel> f) { f.add("label", &LevelLabel::label); }
+    static void fields(eng::Fields<LevelLabel> f);
 };
 
 }  // namespace glowcare

@@ -24,14 +24,7 @@ public:
     std::shared_ptr<eng::Sprite> afterPicture() const { return chosen(after); }
     std::shared_ptr<eng::Sprite> completePicture() const { return chosen(complete); }
 
-    static void fields(eng::Fields<LevelManager> f) {
-        f.add("camSize", &LevelManager::camSize);
-        f.add("levelTime", &LevelManager::levelTime);
-        f.add("reward", &LevelManager::reward);
-        f.add("before", &LevelManager::before);
-        f.add("after", &LevelManager::after);
-        f.add("complete", &LevelManager::complete);
-    }
+    static void fields(eng::Fields<LevelManager> f);
 
 private:
     static std::shared_ptr<eng::Sprite> chosen(const std::vector<std::shared_ptr<eng::Sprite>>& pictures);

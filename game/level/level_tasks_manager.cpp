@@ -13,6 +13,17 @@
 
 namespace glowcare {
 
+void LevelTasksManager::fields(eng::Fields<LevelTasksManager> f) {
+    f.add("AllTasks", &LevelTasksManager::AllTasks, eng::Required);
+    f.add("totalTasks", &LevelTasksManager::totalTasks);
+    f.add("currentTaskIndex", &LevelTasksManager::currentTaskIndex);
+    f.add("CleanParticles", &LevelTasksManager::CleanParticles);
+    f.add("canActivateNextTask", &LevelTasksManager::canActivateNextTask);
+    f.add("LevelToDisplay", &LevelTasksManager::LevelToDisplay);
+    f.method("OnTaskCompleted", &LevelTasksManager::OnTaskCompleted);
+    f.method("DeActivateAll", &LevelTasksManager::DeActivateAll);
+}
+
 void LevelTasksManager::Start() {
     DeActivateAll();
     totalTasks = static_cast<int>(AllTasks.size());

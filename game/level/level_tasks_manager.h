@@ -34,16 +34,7 @@ public:
     eng::Routine FetchGAValues();
     void WaitAndAction(float waitTime, std::function<void()> action);
 
-    static void fields(eng::Fields<LevelTasksManager> f) {
-        f.add("AllTasks", &LevelTasksManager::AllTasks, eng::Required);
-        f.add("totalTasks", &LevelTasksManager::totalTasks);
-        f.add("currentTaskIndex", &LevelTasksManager::currentTaskIndex);
-        f.add("CleanParticles", &LevelTasksManager::CleanParticles);
-        f.add("canActivateNextTask", &LevelTasksManager::canActivateNextTask);
-        f.add("LevelToDisplay", &LevelTasksManager::LevelToDisplay);
-        f.method("OnTaskCompleted", &LevelTasksManager::OnTaskCompleted);
-        f.method("DeActivateAll", &LevelTasksManager::DeActivateAll);
-    }
+    static void fields(eng::Fields<LevelTasksManager> f);
 
 private:
     void finishLevel();

@@ -6,6 +6,11 @@
 
 namespace glowcare {
 
+void RewardMultiplier::fields(eng::Fields<RewardMultiplier> f) {
+    f.add("currentMultiplier", &RewardMultiplier::currentMultiplier);
+    f.method("SetMultiplier", &RewardMultiplier::SetMultiplier);
+}
+
 void RewardMultiplier::SetMultiplier(int value) {
     currentMultiplier = value;
     eng::Log::info("Multiplier set to: " + std::to_string(value));

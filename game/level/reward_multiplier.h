@@ -16,10 +16,7 @@ public:
     void SetMultiplier(int value);
     int GetMultiplier() const { return currentMultiplier; }
 
-    static void fields(eng::Fields<RewardMultiplier> f) {
-        f.add("currentMultiplier", &RewardMultiplier::currentMultiplier);
-        f.method("SetMultiplier", &RewardMultiplier::SetMultiplier);
-    }
+    static void fields(eng::Fields<RewardMultiplier> f);
 };
 
 }  // namespace glowcare

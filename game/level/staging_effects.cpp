@@ -14,6 +14,14 @@ constexpr float kSparkleWaitMin = 1.5f, kSparkleWaitMax = 3;
 
 // --- CameraModifier
 
+void CameraModifier::fields(eng::Fields<CameraModifier> f) {
+    f.add("gameCam", &CameraModifier::gameCam);
+    f.add("camDesPos", &CameraModifier::camDesPos);
+    f.add("camTargetSize", &CameraModifier::camTargetSize);
+    f.add("onEnable", &CameraModifier::onEnable);
+    f.add("onDisable", &CameraModifier::onDisable);
+}
+
 void CameraModifier::OnEnable() {
     camera_ = gameCam ? gameCam : eng::Camera::main();
     if (!camera_ || !onEnable) return;
@@ -39,6 +47,11 @@ void CameraModifier::moveCamera(eng::Vec3 position, float size, eng::Ease ease) 
 }
 
 // --- Sparkles
+
+void Sparkles::fields(eng::Fields<Sparkles> f) {
+    f.add("sparkles", &Sparkles::sparkles);
+    f.add("lastIndex", &Sparkles::lastIndex);
+}
 
 void Sparkles::Start() {
     for (eng::ui::UIImage* sparkle : sparkles)
@@ -75,8 +88,18 @@ eng::Routine Sparkles::cycle() {
 
 // --- timed switches
 
+void EmojiesHandler::fields(eng::Fields<EmojiesHandler> f) {
+    f.add("emoji", &EmojiesHandler::emoji);
+    f.add("timeTillShow", &EmojiesHandler::timeTillShow);
+}
+
 void EmojiesHandler::OnEnable() {
     StartRoutine(waitAndAct(timeTillShow, [this] { eng::SetActive(emoji, false); }));
+}
+
+void AnimatorManipulator::fields(eng::Fields<AnimatorManipulator> f) {
+    f.add("anim", &AnimatorManipulator::anim);
+    f.add("animTime", &AnimatorManipulator::animTime);
 }
 
 void AnimatorManipulator::Start() {
@@ -84,5 +107,17 @@ void AnimatorManipulator::Start() {
         if (anim) anim->setEnabled(false);
     }));
 }
+
+void LevelIntro::fields(eng::Fields<LevelIntro> f) {
+    f.add("introObj", &LevelIntro::introObj);
+    f.method("OnIntroComplete", &LevelIntro::OnIntroComplete);
+}
+
+void SpriteDeactivation::fields(eng::Fields<SpriteDeactivation> f) {
+    f.add("sprites", &SpriteDeactivation::sprites);
+    f.add("val", &SpriteDeactivation::val);
+}
+
+void AdditionalTask::fields(eng::Fields<AdditionalTask> f) { f.add("addition", &AdditionalTask::addition); }
 
 }  // namespace glowcare

@@ -32,13 +32,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void fields(eng::Fields<CameraModifier> f) {
-        f.add("gameCam", &CameraModifier::gameCam);
-        f.add("camDesPos", &CameraModifier::camDesPos);
-        f.add("camTargetSize", &CameraModifier::camTargetSize);
-        f.add("onEnable", &CameraModifier::onEnable);
-        f.add("onDisable", &CameraModifier::onDisable);
-    }
+    static void fields(eng::Fields<CameraModifier> f);
 
 private:
     void moveCamera(eng::Vec3 position, float size, eng::Ease ease);
@@ -54,10 +48,7 @@ public:
 
     void Start() override;
 
-    static void fields(eng::Fields<Sparkles> f) {
-        f.add("sparkles", &Sparkles::sparkles);
-        f.add("lastIndex", &Sparkles::lastIndex);
-    }
+    static void fields(eng::Fields<Sparkles> f);
 
 private:
     eng::Routine cycle();
@@ -73,10 +64,7 @@ public:
 
     void OnEnable() override;
 
-    static void fields(eng::Fields<EmojiesHandler> f) {
-        f.add("emoji", &EmojiesHandler::emoji);
-        f.add("timeTillShow", &EmojiesHandler::timeTillShow);
-    }
+    static void fields(eng::Fields<EmojiesHandler> f);
 };
 
 /// Hides the intro when its animation ends (an animation event calls OnIntroComplete).
@@ -86,10 +74,7 @@ public:
 
     void OnIntroComplete() { eng::SetActive(introObj, false); }
 
-    static void fields(eng::Fields<LevelIntro> f) {
-        f.add("introObj", &LevelIntro::introObj);
-        f.method("OnIntroComplete", &LevelIntro::OnIntroComplete);
-    }
+    static void fields(eng::Fields<LevelIntro> f);
 };
 
 /// Freezes an animator on its current frame a while after the level starts.
@@ -100,10 +85,7 @@ public:
 
     void Start() override;
 
-    static void fields(eng::Fields<AnimatorManipulator> f) {
-        f.add("anim", &AnimatorManipulator::anim);
-        f.add("animTime", &AnimatorManipulator::animTime);
-    }
+    static void fields(eng::Fields<AnimatorManipulator> f);
 };
 
 /// Raises whatever the template wired to it when its object is enabled.
@@ -113,7 +95,7 @@ public:
 
     void OnEnable() override { addition.Invoke(); }
 
-    static void fields(eng::Fields<AdditionalTask> f) { f.add("addition", &AdditionalTask::addition); }
+    static void fields(eng::Fields<AdditionalTask> f);
 };
 
 /// Turns a set of objects on or off when its object is enabled.
@@ -126,10 +108,7 @@ public:
         for (eng::GameObject* sprite : sprites) eng::SetActive(sprite, val);
     }
 
-    static void fields(eng::Fields<SpriteDeactivation> f) {
-        f.add("sprites", &SpriteDeactivation::sprites);
-        f.add("val", &SpriteDeactivation::val);
-    }
+    static void fields(eng::Fields<SpriteDeactivation> f);
 };
 
 }  // namespace glowcare

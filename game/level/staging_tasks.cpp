@@ -12,6 +12,13 @@ void report(LevelTasksManager* tasks) {
 }
 }  // namespace
 
+void LevelEnding::fields(eng::Fields<LevelEnding> f) {
+    f.add("tasksManager", &LevelEnding::tasksManager);
+    f.add("otherSprites", &LevelEnding::otherSprites);
+    f.add("zoomedGirl", &LevelEnding::zoomedGirl);
+    f.add("fullGirl", &LevelEnding::fullGirl);
+}
+
 eng::Routine LevelEnding::show() {
     co_await eng::seconds(kBeforeLook);
     if (!fullGirl.empty())
@@ -22,6 +29,15 @@ eng::Routine LevelEnding::show() {
     eng::SetActive(otherSprites, false);
     co_await eng::seconds(kAfterLook);
     report(tasksManager);
+}
+
+void FinalLook::fields(eng::Fields<FinalLook> f) {
+    f.add("taskManager", &FinalLook::taskManager);
+    f.add("smileyFace", &FinalLook::smileyFace);
+    f.add("oldBeard", &FinalLook::oldBeard);
+    f.add("oldPoney", &FinalLook::oldPoney);
+    f.add("newBeard", &FinalLook::newBeard);
+    f.add("newPoney", &FinalLook::newPoney);
 }
 
 void FinalLook::Start() {
@@ -37,6 +53,13 @@ void FinalLook::Start() {
         if (oldPoney) oldPoney->gameObject()->SetActive(false);
         report(taskManager);
     });
+}
+
+void GenieLamp::fields(eng::Fields<GenieLamp> f) {
+    f.add("tasksManager", &GenieLamp::tasksManager);
+    f.add("anim", &GenieLamp::anim);
+    f.add("scratchCards", &GenieLamp::scratchCards);
+    f.add("animDuration", &GenieLamp::animDuration);
 }
 
 void GenieLamp::OnEnable() {

@@ -24,12 +24,7 @@ public:
 
     void OnEnable() override { StartRoutine(show()); }
 
-    static void fields(eng::Fields<LevelEnding> f) {
-        f.add("tasksManager", &LevelEnding::tasksManager);
-        f.add("otherSprites", &LevelEnding::otherSprites);
-        f.add("zoomedGirl", &LevelEnding::zoomedGirl);
-        f.add("fullGirl", &LevelEnding::fullGirl);
-    }
+    static void fields(eng::Fields<LevelEnding> f);
 
 private:
     eng::Routine show();
@@ -49,14 +44,7 @@ public:
 
     void Start() override;
 
-    static void fields(eng::Fields<FinalLook> f) {
-        f.add("taskManager", &FinalLook::taskManager);
-        f.add("smileyFace", &FinalLook::smileyFace);
-        f.add("oldBeard", &FinalLook::oldBeard);
-        f.add("oldPoney", &FinalLook::oldPoney);
-        f.add("newBeard", &FinalLook::newBeard);
-        f.add("newPoney", &FinalLook::newPoney);
-    }
+    static void fields(eng::Fields<FinalLook> f);
 };
 
 /// Between two tasks on the same surfaces: the lamp plays, then every surface is untouched again.
@@ -69,12 +57,7 @@ public:
 
     void OnEnable() override;
 
-    static void fields(eng::Fields<GenieLamp> f) {
-        f.add("tasksManager", &GenieLamp::tasksManager);
-        f.add("anim", &GenieLamp::anim);
-        f.add("scratchCards", &GenieLamp::scratchCards);
-        f.add("animDuration", &GenieLamp::animDuration);
-    }
+    static void fields(eng::Fields<GenieLamp> f);
 };
 
 }  // namespace glowcare

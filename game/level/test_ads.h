@@ -25,22 +25,7 @@ public:
     void ShowIfNoInternetAvailable();
     void ShowPrivacyPolicy() {}
 
-    static void fields(eng::Fields<TestAds> f) {
-        f.add("RewardCounter", &TestAds::RewardCounter);
-        f.add("rewardCount", &TestAds::rewardCount);
-        f.method("ShowInterstitial", &TestAds::ShowInterstitial);
-        f.method("ShowRewarded", &TestAds::ShowRewarded);
-        f.method("ShowAppOpen", &TestAds::ShowAppOpen);
-        f.method("BannerShow", &TestAds::BannerShow);
-        f.method("BannerHide", &TestAds::BannerHide);
-        f.method("BannerDestroy", &TestAds::BannerDestroy);
-        f.method("MrecShow", &TestAds::MrecShow);
-        f.method("MrecHide", &TestAds::MrecHide);
-        f.method("MrecDestroy", &TestAds::MrecDestroy);
-        f.method("ReloadScene", &TestAds::ReloadScene);
-        f.method("ShowIfNoInternetAvailable", &TestAds::ShowIfNoInternetAvailable);
-        f.method("ShowPrivacyPolicy", &TestAds::ShowPrivacyPolicy);
-    }
+    static void fields(eng::Fields<TestAds> f);
 
 private:
     eng::LifeToken life_;

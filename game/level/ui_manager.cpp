@@ -281,4 +281,9 @@ void UIManager::loadScene(AllScenes scene) {
     eng::world().require<eng::SceneManager>().LoadScene(sceneName(scene));
 }
 
+void PuzzleHint::fields(eng::Fields<PuzzleHint> f) {
+    f.add("levelInd", &PuzzleHint::levelInd);
+    f.add("levelImage", &PuzzleHint::levelImage);
+}
+
 }  // namespace glowcare

@@ -30,10 +30,7 @@ struct PuzzleHint {
     int levelInd = 0;
     std::shared_ptr<eng::Sprite> levelImage;
 
-    static void fields(eng::Fields<PuzzleHint> f) {
-        f.add("levelInd", &PuzzleHint::levelInd);
-        f.add("levelImage", &PuzzleHint::levelImage);
-    }
+    static void fields(eng::Fields<PuzzleHint> f);
 };
 
 class UIManager : public SingletonX<UIManager>, public SettingsSwitches {

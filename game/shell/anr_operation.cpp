@@ -5,6 +5,8 @@
 
 namespace glowcare {
 
+void ANROperation::fields(eng::Fields<ANROperation>) {}
+
 void ANROperation::Awake() { eng::world().DontDestroyOnLoad(gameObject()); }
 
 void ANROperation::Start() {

@@ -13,7 +13,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
-    static void fields(eng::Fields<ANROperation>) {}
+    static void fields(eng::Fields<ANROperation>);
 };
 
 }  // namespace glowcare

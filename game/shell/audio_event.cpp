@@ -6,6 +6,11 @@
 
 namespace glowcare {
 
+void AudioEvent::fields(eng::Fields<AudioEvent> f) {
+    f.add("audioSource", &AudioEvent::audioSource);
+    f.method("PlaySound", &AudioEvent::PlaySoundAt);
+}
+
 void AudioEvent::PlaySound(const std::shared_ptr<eng::AudioClip>& clip) {
     if (audioSource && clip) audioSource->PlayOneShot(clip);
 }

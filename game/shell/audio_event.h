@@ -18,10 +18,7 @@ public:
     /// The animation-event form: the clip by its resource path ("sounds/popIn").
     void PlaySoundAt(const std::string& clipPath);
 
-    static void fields(eng::Fields<AudioEvent> f) {
-        f.add("audioSource", &AudioEvent::audioSource);
-        f.method("PlaySound", &AudioEvent::PlaySoundAt);
-    }
+    static void fields(eng::Fields<AudioEvent> f);
 };
 
 }  // namespace glowcare

@@ -8,6 +8,15 @@
 
 namespace glowcare {
 
+void AudioManager::fields(eng::Fields<AudioManager> f) {
+    f.add("m_AudioData", &AudioManager::m_AudioData);
+    f.add("oldVol", &AudioManager::oldVol);
+    f.method("PlaySFXOneShot", &AudioManager::PlaySFXOneShot);
+    f.method("PlaySFX", &AudioManager::PlaySFX);
+    f.method("StopSFX", &AudioManager::StopSFX);
+    f.method("StopMusic", &AudioManager::StopMusic);
+}
+
 void AudioManager::Awake() {
     if (!claimInstance()) return;
     MusicSource = createSource("MusicSource");
@@ -115,6 +124,15 @@ eng::Routine AudioManager::fadeOut(float duration) {
         co_await eng::nextFrame();
     }
     MusicSource->Stop();
+}
+
+void AudioManager::AudioData::fields(eng::Fields<AudioManager::AudioData> f) {
+    f.add("ClipName", &AudioData::ClipName);
+    f.add("Volume", &AudioData::Volume);
+    f.add("Random", &AudioData::Random);
+    f.add("Loop", &AudioData::Loop);
+    f.add("Clips", &AudioData::Clips);
+    f.add("clipIndex", &AudioData::clipIndex);
 }
 
 }  // namespace glowcare

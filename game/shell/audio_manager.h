@@ -24,14 +24,7 @@ public:
         std::vector<DeferredClip> Clips;
         int clipIndex = 0;
 
-        static void fields(eng::Fields<AudioData> f) {
-            f.add("ClipName", &AudioData::ClipName);
-            f.add("Volume", &AudioData::Volume);
-            f.add("Random", &AudioData::Random);
-            f.add("Loop", &AudioData::Loop);
-            f.add("Clips", &AudioData::Clips);
-            f.add("clipIndex", &AudioData::clipIndex);
-        }
+        static void fields(eng::Fields<AudioData> f);
     };
 
     std::vector<AudioData> m_AudioData;
@@ -58,14 +51,7 @@ public:
 
     void Awake() override;
 
-    static void fields(eng::Fields<AudioManager> f) {
-        f.add("m_AudioData", &AudioManager::m_AudioData);
-        f.add("oldVol", &AudioManager::oldVol);
-        f.method("PlaySFXOneShot", &AudioManager::PlaySFXOneShot);
-        f.method("PlaySFX", &AudioManager::PlaySFX);
-        f.method("StopSFX", &AudioManager::StopSFX);
-        f.method("StopMusic", &AudioManager::StopMusic);
-    }
+    static void fields(eng::Fields<AudioManager> f);
 
     /// The "Sound" switch is stored as 1 (a missing key is off).
     static bool soundOn();

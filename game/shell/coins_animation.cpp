@@ -26,6 +26,21 @@ eng::Vec2 anchoredAt(const eng::GameObject& element, eng::Vec2 screen) {
 
 }  // namespace
 
+void CoinsAnimation::fields(eng::Fields<CoinsAnimation> f) {
+    f.add("mainCanvas", &CoinsAnimation::mainCanvas);
+    f.add("coinTarget", &CoinsAnimation::coinTarget);
+    f.add("coinSpawnArea", &CoinsAnimation::coinSpawnArea);
+    f.add("coinPrefab", &CoinsAnimation::coinPrefab);
+    f.add("coinsPerBurst", &CoinsAnimation::coinsPerBurst);
+    f.add("spawnRadius", &CoinsAnimation::spawnRadius);
+    f.add("flyDuration", &CoinsAnimation::flyDuration);
+    f.add("spawnInterval", &CoinsAnimation::spawnInterval);
+    f.add("flyEase", &CoinsAnimation::flyEase);
+    f.add("arcOffset", &CoinsAnimation::arcOffset);
+    f.add("poolSize", &CoinsAnimation::poolSize);
+    f.method("PlayCoinRewardAnimation", &CoinsAnimation::PlayCoinRewardAnimation);
+}
+
 void CoinsAnimation::Awake() {
     for (int i = 0; i < poolSize; ++i)
         if (eng::GameObject* coin = createCoin()) ReturnToPool(coin);

@@ -39,20 +39,7 @@ public:
 
     void Awake() override;
 
-    static void fields(eng::Fields<CoinsAnimation> f) {
-        f.add("mainCanvas", &CoinsAnimation::mainCanvas);
-        f.add("coinTarget", &CoinsAnimation::coinTarget);
-        f.add("coinSpawnArea", &CoinsAnimation::coinSpawnArea);
-        f.add("coinPrefab", &CoinsAnimation::coinPrefab);
-        f.add("coinsPerBurst", &CoinsAnimation::coinsPerBurst);
-        f.add("spawnRadius", &CoinsAnimation::spawnRadius);
-        f.add("flyDuration", &CoinsAnimation::flyDuration);
-        f.add("spawnInterval", &CoinsAnimation::spawnInterval);
-        f.add("flyEase", &CoinsAnimation::flyEase);
-        f.add("arcOffset", &CoinsAnimation::arcOffset);
-        f.add("poolSize", &CoinsAnimation::poolSize);
-        f.method("PlayCoinRewardAnimation", &CoinsAnimation::PlayCoinRewardAnimation);
-    }
+    static void fields(eng::Fields<CoinsAnimation> f);
 
 private:
     eng::GameObject* createCoin();

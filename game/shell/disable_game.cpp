@@ -5,6 +5,10 @@
 
 namespace glowcare {
 
+void DisableGame::fields(eng::Fields<DisableGame> f) {
+    f.method("ManipulateColliders", &DisableGame::ManipulateColliders);
+}
+
 void DisableGame::Awake() { instance_ = this; }
 
 void DisableGame::OnDestroy() {

@@ -17,9 +17,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void fields(eng::Fields<DisableGame> f) {
-        f.method("ManipulateColliders", &DisableGame::ManipulateColliders);
-    }
+    static void fields(eng::Fields<DisableGame> f);
 
 private:
     static inline DisableGame* instance_ = nullptr;

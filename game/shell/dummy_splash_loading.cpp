@@ -6,6 +6,12 @@
 
 namespace glowcare {
 
+void DummySplashLoading::fields(eng::Fields<DummySplashLoading> f) {
+    f.add("fillImage", &DummySplashLoading::fillImage);
+    f.add("fillTime", &DummySplashLoading::fillTime);
+    f.add("nextScene", &DummySplashLoading::nextScene);
+}
+
 void DummySplashLoading::OnEnable() {
     policy_.subscribe([this] { StartRoutine(fill()); });
 }

@@ -18,11 +18,7 @@ public:
     void OnEnable() override;
     void OnDisable() override { policy_.unsubscribe(); }
 
-    static void fields(eng::Fields<DummySplashLoading> f) {
-        f.add("fillImage", &DummySplashLoading::fillImage);
-        f.add("fillTime", &DummySplashLoading::fillTime);
-        f.add("nextScene", &DummySplashLoading::nextScene);
-    }
+    static void fields(eng::Fields<DummySplashLoading> f);
 
 private:
     eng::Routine fill();

@@ -6,6 +6,8 @@
 
 namespace glowcare {
 
+void GameLoader::fields(eng::Fields<GameLoader>) {}
+
 void GameLoader::Awake() { eng::world().require<eng::SceneManager>().LoadScene(sceneName(AllScenes::Splash)); }
 
 }  // namespace glowcare

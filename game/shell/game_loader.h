@@ -8,7 +8,7 @@ namespace glowcare {
 class GameLoader : public eng::Component {
 public:
     void Awake() override;
-    static void fields(eng::Fields<GameLoader>) {}
+    static void fields(eng::Fields<GameLoader>);
 };
 
 }  // namespace glowcare

@@ -6,6 +6,11 @@
 
 namespace glowcare {
 
+void HapticManager::fields(eng::Fields<HapticManager> f) {
+    f.method("PlaySoftHaptics", &HapticManager::PlaySoftHaptics);
+    f.method("PlaySuccesHaptics", &HapticManager::PlaySuccesHaptics);
+}
+
 bool HapticManager::allowed() { return eng::world().require<eng::Prefs>().GetInt("Haptic") == 1; }
 
 void HapticManager::PlaySoftHaptics() {

@@ -16,10 +16,7 @@ public:
     /// The "Haptic" switch is stored as 1.
     static bool allowed();
 
-    static void fields(eng::Fields<HapticManager> f) {
-        f.method("PlaySoftHaptics", &HapticManager::PlaySoftHaptics);
-        f.method("PlaySuccesHaptics", &HapticManager::PlaySuccesHaptics);
-    }
+    static void fields(eng::Fields<HapticManager> f);
 };
 
 // Haptics from level code: a scene played without the haptic manager (tests, a broken boot) stays

@@ -10,6 +10,11 @@
 
 namespace glowcare {
 
+void ImmersiveNativeAd::fields(eng::Fields<ImmersiveNativeAd> f) {
+    f.add("menu", &ImmersiveNativeAd::menu);
+    f.method("ShowImmersive", &ImmersiveNativeAd::ShowImmersive);
+}
+
 eng::Routine ImmersiveNativeAd::initializeLater() {
     co_await eng::seconds(kStartDelay);
     const auto config = ov::LoadConfiguration<ov::AdUnitsConfiguration>(ov::MonetizationConfigurationsPath::AdUnits);

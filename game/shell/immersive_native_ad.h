@@ -28,10 +28,7 @@ public:
     /// Shows the ready immersive ads of the first initialised registry, unless ads are removed.
     void ShowImmersive(const std::string& placementName);
 
-    static void fields(eng::Fields<ImmersiveNativeAd> f) {
-        f.add("menu", &ImmersiveNativeAd::menu);
-        f.method("ShowImmersive", &ImmersiveNativeAd::ShowImmersive);
-    }
+    static void fields(eng::Fields<ImmersiveNativeAd> f);
 
 private:
     eng::Routine initializeLater();

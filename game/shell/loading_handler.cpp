@@ -16,6 +16,17 @@ namespace glowcare {
 
 using ov::MonetizationServices;
 
+void LoadingHandler::fields(eng::Fields<LoadingHandler> f) {
+    f.add("LoadingPanel", &LoadingHandler::LoadingPanel);
+    f.add("loadingImg", &LoadingHandler::loadingImg);
+    f.add("slider", &LoadingHandler::slider);
+    f.add("animWaitTime", &LoadingHandler::animWaitTime);
+    f.add("loadDuration", &LoadingHandler::loadDuration);
+    f.add("sliderStartPos", &LoadingHandler::sliderStartPos);
+    f.add("sliderEndPos", &LoadingHandler::sliderEndPos);
+    f.method("LoadScene", &LoadingHandler::LoadScene);
+}
+
 void LoadingHandler::LoadScene(AllScenes sceneName) {
     // A second tap while the bar fills would start another load and show the rectangle again.
     if (loading_) return;

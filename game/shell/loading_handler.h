@@ -25,16 +25,7 @@ public:
     /// Whether a load has started and not yet handed over.
     bool loading() const { return loading_; }
 
-    static void fields(eng::Fields<LoadingHandler> f) {
-        f.add("LoadingPanel", &LoadingHandler::LoadingPanel);
-        f.add("loadingImg", &LoadingHandler::loadingImg);
-        f.add("slider", &LoadingHandler::slider);
-        f.add("animWaitTime", &LoadingHandler::animWaitTime);
-        f.add("loadDuration", &LoadingHandler::loadDuration);
-        f.add("sliderStartPos", &LoadingHandler::sliderStartPos);
-        f.add("sliderEndPos", &LoadingHandler::sliderEndPos);
-        f.method("LoadScene", &LoadingHandler::LoadScene);
-    }
+    static void fields(eng::Fields<LoadingHandler> f);
 
 private:
     eng::Routine load(AllScenes scene);

@@ -244,4 +244,9 @@ void MainMenuHandler::ZoomLevel(int levelInd) {
     scaleTo(AllSortingLevels[static_cast<std::size_t>(levelInd)], 1.075f, 0.5f, eng::Ease::OutBounce);
 }
 
+void MainMenuHandler::LevelButtons::fields(eng::Fields<MainMenuHandler::LevelButtons> f) {
+    f.add("levelButton", &LevelButtons::levelButton);
+    f.add("Locked", &LevelButtons::Locked);
+}
+
 }  // namespace glowcare

@@ -27,10 +27,7 @@ public:
         eng::ui::Button* levelButton = nullptr;
         eng::GameObject* Locked = nullptr;
 
-        static void fields(eng::Fields<LevelButtons> f) {
-            f.add("levelButton", &LevelButtons::levelButton);
-            f.add("Locked", &LevelButtons::Locked);
-        }
+        static void fields(eng::Fields<LevelButtons> f);
     };
 
     ImmersiveNativeAd* immersiveAd = nullptr;

@@ -6,11 +6,24 @@
 
 namespace MobileOptimization {
 
+void ObjectOptimization::fields(eng::Fields<ObjectOptimization> f) {
+    f.add("Action", &ObjectOptimization::Action);
+    f.add("RamRange", &ObjectOptimization::RamRange);
+    f.add("TargetObj", &ObjectOptimization::TargetObj);
+}
+
 bool ObjectOptimization::DeviceRamIsValid() const {
     int mb = eng::world().require<eng::Device>().systemMemorySize();
     int gb = (mb + 1023) / 1024;
     bool inRange = RamRange.x <= static_cast<float>(gb) && static_cast<float>(gb) <= RamRange.y;
     return inRange || (RamRange.y == 8.0f && gb >= 8);
+}
+
+void OptimizeForMobile::fields(eng::Fields<OptimizeForMobile> f) {
+    f.add("m_ObjectsToOptimize", &OptimizeForMobile::m_ObjectsToOptimize);
+    f.method("Optimize", &OptimizeForMobile::Optimize);
+    f.method("ResetObjects", &OptimizeForMobile::ResetObjects);
+    f.method("ShowObjects", &OptimizeForMobile::ShowObjects);
 }
 
 void OptimizeForMobile::Optimize() {

@@ -17,11 +17,7 @@ struct ObjectOptimization {
 
     bool DeviceRamIsValid() const;
 
-    static void fields(eng::Fields<ObjectOptimization> f) {
-        f.add("Action", &ObjectOptimization::Action);
-        f.add("RamRange", &ObjectOptimization::RamRange);
-        f.add("TargetObj", &ObjectOptimization::TargetObj);
-    }
+    static void fields(eng::Fields<ObjectOptimization> f);
 };
 
 class OptimizeForMobile : public eng::Component {
@@ -33,12 +29,7 @@ public:
     void ResetObjects();
     void ShowObjects();
 
-    static void fields(eng::Fields<OptimizeForMobile> f) {
-        f.add("m_ObjectsToOptimize", &OptimizeForMobile::m_ObjectsToOptimize);
-        f.method("Optimize", &OptimizeForMobile::Optimize);
-        f.method("ResetObjects", &OptimizeForMobile::ResetObjects);
-        f.method("ShowObjects", &OptimizeForMobile::ShowObjects);
-    }
+    static void fields(eng::Fields<OptimizeForMobile> f);
 };
 
 }  // namespace MobileOptimization

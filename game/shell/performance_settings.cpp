@@ -8,6 +8,8 @@
 
 namespace glowcare {
 
+void PerformanceSettings::fields(eng::Fields<PerformanceSettings>) {}
+
 PerformanceSettings::PerformanceData PerformanceSettings::CurrentProfile;
 
 std::array<PerformanceSettings::PerformanceData, 6> PerformanceSettings::Profiles() {

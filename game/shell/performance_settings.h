@@ -40,7 +40,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void fields(eng::Fields<PerformanceSettings>) {}
+    static void fields(eng::Fields<PerformanceSettings>);
 
 private:
     eng::HandlerId lowMemoryHandler_ = 0;

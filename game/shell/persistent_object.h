@@ -10,7 +10,7 @@ namespace glowcare {
 class PersistentObject : public eng::Component {
 public:
     void Awake() override { eng::world().DontDestroyOnLoad(gameObject()); }
-    static void fields(eng::Fields<PersistentObject>) {}
+    static void fields(eng::Fields<PersistentObject>);
 };
 
 }  // namespace glowcare

@@ -5,6 +5,11 @@
 
 namespace glowcare {
 
+void PulseTween::fields(eng::Fields<PulseTween> f) {
+    f.add("toScale", &PulseTween::toScale);
+    f.add("duration", &PulseTween::duration);
+}
+
 void PulseTween::OnEnable() {
     eng::Transform* t = transform();
     t->setLocalScale({1, 1, 1});

@@ -14,10 +14,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void fields(eng::Fields<PulseTween> f) {
-        f.add("toScale", &PulseTween::toScale);
-        f.add("duration", &PulseTween::duration);
-    }
+    static void fields(eng::Fields<PulseTween> f);
 };
 
 }  // namespace glowcare

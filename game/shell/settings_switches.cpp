@@ -19,6 +19,18 @@ int storeSwitch(const char* key, bool on, eng::GameObject* onFace, eng::GameObje
 
 }  // namespace
 
+void SettingsSwitches::fields(eng::Fields<SettingsSwitches> f) {
+    f.add("musicOnState", &SettingsSwitches::musicOnState);
+    f.add("musicOffState", &SettingsSwitches::musicOffState);
+    f.add("soundOnState", &SettingsSwitches::soundOnState);
+    f.add("soundOffState", &SettingsSwitches::soundOffState);
+    f.add("hapticOnState", &SettingsSwitches::hapticOnState);
+    f.add("hapticOffState", &SettingsSwitches::hapticOffState);
+    f.method("Music", &SettingsSwitches::Music);
+    f.method("Sound", &SettingsSwitches::Sound);
+    f.method("Haptic", &SettingsSwitches::Haptic);
+}
+
 void SettingsSwitches::Music(bool on) {
     GameConstants::Instance().Music = storeSwitch("Music", on, musicOnState, musicOffState);
 }

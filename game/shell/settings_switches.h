@@ -26,17 +26,7 @@ public:
     /// operations as a tap.
     void ShowStoredSettings();
 
-    static void fields(eng::Fields<SettingsSwitches> f) {
-        f.add("musicOnState", &SettingsSwitches::musicOnState);
-        f.add("musicOffState", &SettingsSwitches::musicOffState);
-        f.add("soundOnState", &SettingsSwitches::soundOnState);
-        f.add("soundOffState", &SettingsSwitches::soundOffState);
-        f.add("hapticOnState", &SettingsSwitches::hapticOnState);
-        f.add("hapticOffState", &SettingsSwitches::hapticOffState);
-        f.method("Music", &SettingsSwitches::Music);
-        f.method("Sound", &SettingsSwitches::Sound);
-        f.method("Haptic", &SettingsSwitches::Haptic);
-    }
+    static void fields(eng::Fields<SettingsSwitches> f);
 };
 
 }  // namespace glowcare

@@ -6,6 +6,11 @@
 
 namespace glowcare {
 
+void Splash::fields(eng::Fields<Splash> f) {
+    f.add("loadingHandler", &Splash::loadingHandler);
+    f.method("OnPolicyAccepted", &Splash::OnPolicyAccepted);
+}
+
 void Splash::OnPolicyAccepted() {
     // An ad-free period earned by rewarded ads lasts until the application restarts.
     ov::MonetizationPreferences::AdsRemovedForSession.Set(false);

@@ -19,10 +19,7 @@ public:
     }
     void OnDisable() override { policy_.unsubscribe(); }
 
-    static void fields(eng::Fields<Splash> f) {
-        f.add("loadingHandler", &Splash::loadingHandler);
-        f.method("OnPolicyAccepted", &Splash::OnPolicyAccepted);
-    }
+    static void fields(eng::Fields<Splash> f);
 
 private:
     PolicySubscription policy_;

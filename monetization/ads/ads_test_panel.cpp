@@ -7,6 +7,18 @@ namespace ov {
 
 using Ads = MonetizationServices::Ads;
 
+void AdsTestPanel::fields(eng::Fields<AdsTestPanel> f) {
+    f.add("RewardCounter", &AdsTestPanel::RewardCounter);
+    f.add("rewardCount", &AdsTestPanel::rewardCount);
+    f.method("ShowInterstitial", &AdsTestPanel::ShowInterstitial);
+    f.method("ShowRewarded", &AdsTestPanel::ShowRewarded);
+    f.method("ShowAppOpen", &AdsTestPanel::ShowAppOpen);
+    f.method("BannerShow", &AdsTestPanel::BannerShow);
+    f.method("BannerHide", &AdsTestPanel::BannerHide);
+    f.method("MrecShow", &AdsTestPanel::MrecShow);
+    f.method("MrecHide", &AdsTestPanel::MrecHide);
+}
+
 void AdsTestPanel::ShowInterstitial() { Ads::ShowInterstitial("test_ads"); }
 
 void AdsTestPanel::ShowRewarded() {

@@ -13,17 +13,7 @@ public:
     eng::ui::Text* RewardCounter = nullptr;
     int rewardCount = 0;
 
-    static void fields(eng::Fields<AdsTestPanel> f) {
-        f.add("RewardCounter", &AdsTestPanel::RewardCounter);
-        f.add("rewardCount", &AdsTestPanel::rewardCount);
-        f.method("ShowInterstitial", &AdsTestPanel::ShowInterstitial);
-        f.method("ShowRewarded", &AdsTestPanel::ShowRewarded);
-        f.method("ShowAppOpen", &AdsTestPanel::ShowAppOpen);
-        f.method("BannerShow", &AdsTestPanel::BannerShow);
-        f.method("BannerHide", &AdsTestPanel::BannerHide);
-        f.method("MrecShow", &AdsTestPanel::MrecShow);
-        f.method("MrecHide", &AdsTestPanel::MrecHide);
-    }
+    static void fields(eng::Fields<AdsTestPanel> f);
 
     void ShowInterstitial();
     void ShowRewarded();

@@ -6,6 +6,8 @@
 
 namespace ov {
 
+void AvoidAppOpen::fields(eng::Fields<AvoidAppOpen>) {}
+
 void AvoidAppOpen::Start() {
     if (!flag) gameObject()->SetActive(false);
 }

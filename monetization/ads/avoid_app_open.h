@@ -11,8 +11,7 @@ public:
     /// Set until the first touch of the process.
     static inline bool flag = true;
 
-    static void fields(eng::Fields<AvoidAppOpen>) {}
-
+    static void fields(eng::Fields<AvoidAppOpen>);
     void Start() override;
     void Update() override;
 };

@@ -15,11 +15,7 @@ public:
     std::string PlacementName;
     eng::ActionEvent OnRewardComplete;
 
-    static void fields(eng::Fields<RewardedAdAdapter> f) {
-        f.add("PlacementName", &RewardedAdAdapter::PlacementName);
-        f.add("OnRewardComplete", &RewardedAdAdapter::OnRewardComplete);
-        f.method("CallRewardedAd", &RewardedAdAdapter::CallRewardedAd);
-    }
+    static void fields(eng::Fields<RewardedAdAdapter> f);
 
     void CallRewardedAd();
 

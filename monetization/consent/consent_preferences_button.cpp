@@ -6,6 +6,11 @@
 
 namespace ov {
 
+void ConsentPreferencesButton::fields(eng::Fields<ConsentPreferencesButton> f) {
+    f.add("buttonParent", &ConsentPreferencesButton::buttonParent);
+    f.method("OpenSettings", &ConsentPreferencesButton::OpenSettings);
+}
+
 void ConsentPreferencesButton::Start() {
     if (buttonParent) buttonParent->SetActive(ConsentManager::UMP().PrivacyOptionsRequired());
 }

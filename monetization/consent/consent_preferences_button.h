@@ -13,10 +13,7 @@ public:
     eng::GameObject* buttonParent = nullptr;
     bool isLoading = false;
 
-    static void fields(eng::Fields<ConsentPreferencesButton> f) {
-        f.add("buttonParent", &ConsentPreferencesButton::buttonParent);
-        f.method("OpenSettings", &ConsentPreferencesButton::OpenSettings);
-    }
+    static void fields(eng::Fields<ConsentPreferencesButton> f);
 
     void Start() override;
     void OpenSettings();

@@ -38,6 +38,12 @@ void raiseAndForget() {
 
 }  // namespace
 
+void PrivacyPolicyPanel::fields(eng::Fields<PrivacyPolicyPanel> f) {
+    f.add("m_Canvas", &PrivacyPolicyPanel::m_Canvas);
+    f.method("Accept", &PrivacyPolicyPanel::Accept);
+    f.method("VisitLink", &PrivacyPolicyPanel::VisitLink);
+}
+
 HandlerId PrivacyPolicyPanel::OnPolicyAcceptedEvent::add(std::function<void()> handler) {
     if (!MonetizationPreferences::PrivacyPolicy.Get()) return _onPolicyAcceptedCallback().add(std::move(handler));
     if (handler) handler();

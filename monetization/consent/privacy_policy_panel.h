@@ -15,11 +15,7 @@ class PrivacyPolicyPanel : public eng::Component {
 public:
     eng::ui::Canvas* m_Canvas = nullptr;
 
-    static void fields(eng::Fields<PrivacyPolicyPanel> f) {
-        f.add("m_Canvas", &PrivacyPolicyPanel::m_Canvas);
-        f.method("Accept", &PrivacyPolicyPanel::Accept);
-        f.method("VisitLink", &PrivacyPolicyPanel::VisitLink);
-    }
+    static void fields(eng::Fields<PrivacyPolicyPanel> f);
 
     struct OnPolicyAcceptedEvent {
         /// Accepted already: calls the handler now and keeps nothing (the id is 0). Otherwise the

@@ -17,6 +17,12 @@ void sendPopupEvent(const char* value) {
 }
 }  // namespace
 
+void InternetPanelObject::fields(eng::Fields<InternetPanelObject> f) {
+    f.method("PanelRetryButton", &InternetPanelObject::PanelRetryButton);
+    f.method("ShowToast", &InternetPanelObject::ShowToast);
+    f.method("OpenWifiSettings", &InternetPanelObject::OpenWifiSettings);
+}
+
 void InternetPanelObject::Start() {
     PauseBackground(true);
     sendPopupEvent("Show");

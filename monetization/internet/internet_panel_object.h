@@ -13,11 +13,7 @@ public:
     HandlerList<> OnRetryButtonClickedEvent{Tag::SDK};
     InternetPanelConfiguration configuration;
 
-    static void fields(eng::Fields<InternetPanelObject> f) {
-        f.method("PanelRetryButton", &InternetPanelObject::PanelRetryButton);
-        f.method("ShowToast", &InternetPanelObject::ShowToast);
-        f.method("OpenWifiSettings", &InternetPanelObject::OpenWifiSettings);
-    }
+    static void fields(eng::Fields<InternetPanelObject> f);
 
     void Start() override;
     void OnDestroy() override;

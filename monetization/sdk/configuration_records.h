@@ -13,18 +13,14 @@ namespace ov {
 
 struct SDKConfiguration {
     bool AutoInitialize = false;
-    static void fields(eng::Fields<SDKConfiguration> f) { f.add("AutoInitialize", &SDKConfiguration::AutoInitialize); }
+    static void fields(eng::Fields<SDKConfiguration> f);
 };
 
 struct AdjustConfiguration {
     std::string AppToken;
     AdjustEnvironment Environment = AdjustEnvironment::Sandbox;
     AdjustLogLevel LogLevel = AdjustLogLevel::Info;
-    static void fields(eng::Fields<AdjustConfiguration> f) {
-        f.add("AppToken", &AdjustConfiguration::AppToken);
-        f.add("Environment", &AdjustConfiguration::Environment);
-        f.add("LogLevel", &AdjustConfiguration::LogLevel);
-    }
+    static void fields(eng::Fields<AdjustConfiguration> f);
 };
 
 struct BannerInfo {
@@ -32,21 +28,13 @@ struct BannerInfo {
     ov::BannerPosition BannerPosition = ov::BannerPosition::Top;
     ov::BannerPosition MrecPosition = ov::BannerPosition::Top;
     eng::Vec2 MrecCustomPosition;
-    static void fields(eng::Fields<BannerInfo> f) {
-        f.add("bannerSize", &BannerInfo::bannerSize);
-        f.add("BannerPosition", &BannerInfo::BannerPosition);
-        f.add("MrecPosition", &BannerInfo::MrecPosition);
-        f.add("MrecCustomPosition", &BannerInfo::MrecCustomPosition);
-    }
+    static void fields(eng::Fields<BannerInfo> f);
 };
 
 struct AdUnitIdInfo {
     AdFormat AdType = AdFormat::Interstitial;
     std::string AdUnitId;
-    static void fields(eng::Fields<AdUnitIdInfo> f) {
-        f.add("AdType", &AdUnitIdInfo::AdType);
-        f.add("AdUnitId", &AdUnitIdInfo::AdUnitId);
-    }
+    static void fields(eng::Fields<AdUnitIdInfo> f);
 };
 
 struct AdNetworkInfo {
@@ -54,10 +42,7 @@ struct AdNetworkInfo {
     std::vector<AdUnitIdInfo> AdUnitsInfo;
     /// The first entry of the format, in array order; false and an empty entry when there is none.
     bool TryGetAdUnitInfo(AdFormat type, AdUnitIdInfo& adUnitId) const;
-    static void fields(eng::Fields<AdNetworkInfo> f) {
-        f.add("AppKey", &AdNetworkInfo::AppKey);
-        f.add("AdUnitsInfo", &AdNetworkInfo::AdUnitsInfo);
-    }
+    static void fields(eng::Fields<AdNetworkInfo> f);
 };
 
 struct AdUnitsConfiguration {
@@ -66,13 +51,7 @@ struct AdUnitsConfiguration {
     BannerInfo BannerSettings;
     AdNetworkInfo Applovin;
     AdNetworkInfo Admob;
-    static void fields(eng::Fields<AdUnitsConfiguration> f) {
-        f.add("ShowAppopenOnLoad", &AdUnitsConfiguration::ShowAppopenOnLoad);
-        f.add("TestAds", &AdUnitsConfiguration::TestAds);
-        f.add("BannerSettings", &AdUnitsConfiguration::BannerSettings);
-        f.add("Applovin", &AdUnitsConfiguration::Applovin);
-        f.add("Admob", &AdUnitsConfiguration::Admob);
-    }
+    static void fields(eng::Fields<AdUnitsConfiguration> f);
 };
 
 struct AppMetricaConfiguration {
@@ -82,14 +61,7 @@ struct AppMetricaConfiguration {
     bool NativeCrashReporting = true;
     bool SessionsAutoTracking = true;
     int SessionTimeout = 10;
-    static void fields(eng::Fields<AppMetricaConfiguration> f) {
-        f.add("ApiKey", &AppMetricaConfiguration::ApiKey);
-        f.add("Logs", &AppMetricaConfiguration::Logs);
-        f.add("CrashReporting", &AppMetricaConfiguration::CrashReporting);
-        f.add("NativeCrashReporting", &AppMetricaConfiguration::NativeCrashReporting);
-        f.add("SessionsAutoTracking", &AppMetricaConfiguration::SessionsAutoTracking);
-        f.add("SessionTimeout", &AppMetricaConfiguration::SessionTimeout);
-    }
+    static void fields(eng::Fields<AppMetricaConfiguration> f);
 };
 
 enum class DebugGeography { Disabled = 0, GDPR = 1, Other = 2 };
@@ -99,12 +71,7 @@ struct ConsentConfiguration {
     bool MuteAudioListener = true;
     DebugGeography Geography = DebugGeography::Disabled;
     std::vector<std::string> DeviceIds{"SIMULATOR"};
-    static void fields(eng::Fields<ConsentConfiguration> f) {
-        f.add("PauseTimeScale", &ConsentConfiguration::PauseTimeScale);
-        f.add("MuteAudioListener", &ConsentConfiguration::MuteAudioListener);
-        f.add("Geography", &ConsentConfiguration::Geography);
-        f.add("DeviceIds", &ConsentConfiguration::DeviceIds);
-    }
+    static void fields(eng::Fields<ConsentConfiguration> f);
 };
 
 enum class PanelVisibility { ViaCode = 0, UpdateLoop = 1 };
@@ -114,21 +81,13 @@ struct InternetPanelConfiguration {
     bool PauseTimeScale = true;
     bool MuteAudioListener = true;
     std::string PanelPath;
-    static void fields(eng::Fields<InternetPanelConfiguration> f) {
-        f.add("Visibility", &InternetPanelConfiguration::Visibility);
-        f.add("PauseTimeScale", &InternetPanelConfiguration::PauseTimeScale);
-        f.add("MuteAudioListener", &InternetPanelConfiguration::MuteAudioListener);
-        f.add("PanelPath", &InternetPanelConfiguration::PanelPath);
-    }
+    static void fields(eng::Fields<InternetPanelConfiguration> f);
 };
 
 struct PrivacyConfiguration {
     std::string PrivacyPolicyLink;
     std::string PanelPath;
-    static void fields(eng::Fields<PrivacyConfiguration> f) {
-        f.add("PrivacyPolicyLink", &PrivacyConfiguration::PrivacyPolicyLink);
-        f.add("PanelPath", &PrivacyConfiguration::PanelPath);
-    }
+    static void fields(eng::Fields<PrivacyConfiguration> f);
 };
 
 /// Also the schema of the remote "AdsSettings" JSON: its field names are the member names.
@@ -137,12 +96,7 @@ struct RemoteConfiguration {
     bool UseAdmobCollapsible = true;
     bool DisableMaxOn2GBDevices = true;
     int NextInterstitialDelay = 10;
-    static void fields(eng::Fields<RemoteConfiguration> f) {
-        f.add("ShowInternetPopup", &RemoteConfiguration::ShowInternetPopup);
-        f.add("UseAdmobCollapsible", &RemoteConfiguration::UseAdmobCollapsible);
-        f.add("DisableMaxOn2GBDevices", &RemoteConfiguration::DisableMaxOn2GBDevices);
-        f.add("NextInterstitialDelay", &RemoteConfiguration::NextInterstitialDelay);
-    }
+    static void fields(eng::Fields<RemoteConfiguration> f);
 };
 
 }  // namespace ov

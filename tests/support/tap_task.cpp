@@ -5,6 +5,12 @@
 
 namespace testing_support {
 
+void TapTask::fields(eng::Fields<TapTask> f) {
+    f.add("tasksManager", &TapTask::tasksManager);
+    f.add("closeDelay", &TapTask::closeDelay);
+    f.add("done", &TapTask::done);
+}
+
 void TapTask::OnPointerUp(const eng::PointerEventData&) {
     if (done) return;
     done = true;

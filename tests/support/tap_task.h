@@ -16,11 +16,7 @@ public:
 
     void OnPointerUp(const eng::PointerEventData&) override;
 
-    static void fields(eng::Fields<TapTask> f) {
-        f.add("tasksManager", &TapTask::tasksManager);
-        f.add("closeDelay", &TapTask::closeDelay);
-        f.add("done", &TapTask::done);
-    }
+    static void fields(eng::Fields<TapTask> f);
 };
 
 }  // namespace testing_support
