@@ -24,3 +24,7 @@ if ! TSAN_OPTIONS="halt_on_error=1" build-tsan/tests/glowcare_tsan_tests 2>&1 | 
     grep -q "unexpected memory mapping" "$tsan_log" || exit 1
     TSAN_OPTIONS="halt_on_error=1" setarch "$(uname -m)" -R build-tsan/tests/glowcare_tsan_tests
 fi
+
+# ---- Fuzzing (a separate clang tree, preset "fuzz"): each parser of outside or authored data for
+# about 30 seconds, seeded from the shipped files. A finding fails the run.
+scripts/fuzz.sh -max_total_time=30

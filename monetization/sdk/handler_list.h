@@ -48,8 +48,9 @@ public:
             std::lock_guard lock(mutex_);
             snapshot = handlers_;
         }
-        for (auto& [id, handler] : snapshot)
-            if (handler) runLogged(tag_, [&] { handler(args...); });
+        // No structured binding: clang 14 cannot capture one in a lambda.
+        for (auto& entry : snapshot)
+            if (entry.second) runLogged(tag_, [&] { entry.second(args...); });
     }
 
 private:
