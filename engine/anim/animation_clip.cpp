@@ -135,7 +135,8 @@ std::shared_ptr<AnimationClip> AnimationClip::parse(const Json& doc, std::string
     try {
         if (!doc.is_object()) throw ParseError("the file is not a JSON object");
         checkKeys(doc, {"version", "length", "loop", "curves", "events"}, "");
-        if (doc.value("version", 0) != 1) throw ParseError("\"version\" is not 1");
+        // Compared as JSON: a huge number read into an int first would be undefined.
+        if (!doc.contains("version") || doc["version"] != 1) throw ParseError("\"version\" is not 1");
         auto clip = std::make_shared<AnimationClip>();
         float last = 0;
         if (doc.contains("curves")) {
