@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   libsdl2-dev libstb-dev libbox2d-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin fonts-quicksand fonts-dejavu-core clang-format-14
+  librsvg2-bin fonts-quicksand fonts-dejavu-core clang-format-14 clang-14 libclang-rt-14-dev
   xvfb xauth xdotool imagemagick
 )
 web_packages=(emscripten dpkg-dev)

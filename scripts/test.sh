@@ -30,3 +30,7 @@ if ! TSAN_OPTIONS="halt_on_error=1" build-tsan/tests/glowcare_tsan_tests 2>&1 | 
 fi
 # The browser build in headless Chromium, and its pictures against this build's.
 GLOWCARE_NATIVE=build-test/glowcare scripts/web/test.sh
+
+# ---- Fuzzing (a separate clang tree, preset "fuzz"): each parser of outside or authored data for
+# about 30 seconds, seeded from the shipped files. A finding fails the run.
+scripts/fuzz.sh -max_total_time=30

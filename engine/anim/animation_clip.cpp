@@ -175,9 +175,10 @@ std::shared_ptr<AnimationClip> AnimationClip::parse(const Json& doc, std::string
     ctx.namesUnknownKeys = true;
     try {
         if (!doc.is_object()) ctx.fail("the file is not a JSON object");
+        // Compared as JSON: a huge number read into an int first would be undefined.
+        if (!doc.contains("version") || doc["version"] != 1) ctx.fail("\"version\" is not 1");
         ClipFile file;
         readRecord(clipFileTable(), &file, doc, ctx);
-        if (file.version != 1) ctx.fail("\"version\" is not 1");
         finish(file.clip, ctx);
         if (file.length) file.clip.length = *file.length;
         if (file.clip.length < 0) ctx.fail("\"length\" is negative");

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/data/prefs.h"
 #include "engine/input/pointer.h"
+#include "engine/ui/text.h"
 
 namespace eng {
 namespace {
@@ -205,7 +206,8 @@ const Command kCommands[] = {
          if (!r.hooks().screenshot) return *why = "no renderer in this build", false;
          return r.hooks().screenshot(a[0], why);
      }},
-    {"dump", kFreeText, "FILE.json", "active scene, time, every active object's path, the whole preference store",
+    {"dump", kFreeText, "FILE.json",
+     "active scene, time, every active object's path and text, the whole preference store",
      [](ScriptRunner& r, const Args& a, std::string* why) {
          std::ofstream out(a[0]);
          if (!out) return *why = "cannot write " + a[0], false;
@@ -222,6 +224,20 @@ const Command kCommands[] = {
      [](ScriptRunner& r, const Args& a, std::string* why) { return expectActive(r, a[0], true, why); }},
     {"expect inactive", kFreeText, "PATH", "check that the object at PATH is missing or inactive",
      [](ScriptRunner& r, const Args& a, std::string* why) { return expectActive(r, a[0], false, why); }},
+    {"expect text", kFreeText, "PATH VALUE",
+     "check the string of the Text at PATH (PATH without spaces; VALUE is the rest of the line)",
+     [](ScriptRunner& r, const Args& a, std::string* why) {
+         const auto space = a[0].find(' ');
+         if (space == std::string::npos) return *why = "expected PATH VALUE", false;
+         const std::string path = a[0].substr(0, space);
+         const std::string want = trim(a[0].substr(space + 1));
+         GameObject* o = r.world().Find(path, true);
+         if (!o) return *why = "no object at " + path, false;
+         auto* text = o->GetComponent<ui::Text>();
+         if (!text) return *why = path + " has no Text", false;
+         if (text->text == want) return true;
+         return *why = "text is '" + text->text + "'", false;
+     }},
     {"expect pref", 2, "KEY VALUE", "check a stored preference (floats to within 1e-4)",
      [](ScriptRunner& r, const Args& a, std::string* why) {
          auto* prefs = r.world().system<Prefs>();
@@ -299,6 +315,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, s
         std::istringstream words(line);
         std::vector<std::string> tokens;
         for (std::string w; words >> w;) tokens.push_back(w);
+        // A line of whitespace that trim() keeps (a vertical tab, a form feed) has no words.
+        if (tokens.empty()) continue;
         const Command* match = nullptr;
         std::size_t verbWords = 0;
         for (const Command& c : kCommands) {
@@ -361,6 +379,13 @@ Json ScriptRunner::dump() const {
         if (o.activeInHierarchy()) objects.push_back(o.path());
     });
     d["objects"] = objects;
+    // What the player reads: each active text's string by its object's path.
+    Json texts = Json::object();
+    world_.forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* text = o.GetComponent<ui::Text>(); text && text->enabled()) texts[o.path()] = text->text;
+    });
+    d["texts"] = texts;
     if (auto* prefs = world_.system<Prefs>()) d["prefs"] = prefs->toJson();
     if (hooks_.extendDump) hooks_.extendDump(d);
     return d;

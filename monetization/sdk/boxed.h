@@ -35,12 +35,14 @@ public:
     const Boxed* find(const std::string& key) const;
     Boxed* find(const std::string& key);
     bool contains(const std::string& key) const { return find(key) != nullptr; }
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); }
-    void reserve(std::size_t n) { entries_.reserve(n); }
-    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+    // Defined below Boxed: clang compiles these bodies where the class ends, and the entries need
+    // the complete value type.
+    std::size_t size() const;
+    bool empty() const;
+    void clear();
+    void reserve(std::size_t n);
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
     bool operator==(const BoxedMap& other) const;
 
 private:
@@ -104,6 +106,13 @@ std::string textOf(float v);
 std::string textOf(double v);
 /// A float widened to the double its shortest decimal text names (0.15f -> 0.15).
 double widenFloat(float v);
+
+inline std::size_t BoxedMap::size() const { return entries_.size(); }
+inline bool BoxedMap::empty() const { return entries_.empty(); }
+inline void BoxedMap::clear() { entries_.clear(); }
+inline void BoxedMap::reserve(std::size_t n) { entries_.reserve(n); }
+inline std::vector<BoxedMap::Entry>::const_iterator BoxedMap::begin() const { return entries_.begin(); }
+inline std::vector<BoxedMap::Entry>::const_iterator BoxedMap::end() const { return entries_.end(); }
 
 inline BoxedMap::BoxedMap(std::initializer_list<Entry> entries) {
     for (auto& e : entries) set(e.first, e.second);

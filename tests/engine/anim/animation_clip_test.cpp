@@ -55,6 +55,7 @@ TEST(AnimationClip, BrokenDataNamesTheFault) {
         const char* fault;
     } cases[] = {
         {R"({"version": 2})", "\"version\" is not 1"},
+        {R"({"version": 333333333333333333333333})", "\"version\" is not 1"},  // found by fuzzing
         {R"({"version": 1, "speed": 2})", "unknown key 'speed'"},
         {R"({"version": 1, "curves": [{"property": "wobble", "keys": [[0, 1]]}]})",
          "curve 0: unknown property 'wobble'"},

@@ -4,6 +4,7 @@
 
 #include "engine/data/prefs.h"
 #include "engine/input/pointer.h"
+#include "engine/ui/text.h"
 #include "support/test_world.h"
 
 using testing_support::TestWorld;
@@ -89,5 +90,47 @@ TEST(ScriptTest, ATooLongWaitIsRefusedNotSkipped) {
         EXPECT_FALSE(runner.run(*script, &error)) << text;
         EXPECT_EQ(error, expected);
         EXPECT_EQ(tw.world().clock().frameCount, 0u) << text;
+    }
+}
+
+// What the player reads: the dump lists each active text's string, and `expect text` checks one,
+// naming the failing line and what the text really says.
+TEST(ScriptTest, TheDumpShowsActiveTextsAndExpectTextNamesTheLine) {
+    TestWorld tw(false);
+    auto* title = tw.create("Title");
+    title->AddComponent<eng::ui::Text>()->text = "Level 3 complete";
+    auto* hidden = tw.create("Hidden");
+    hidden->AddComponent<eng::ui::Text>()->text = "not shown";
+    hidden->SetActive(false);
+    std::string error;
+    auto script =
+        eng::parseScript("expect text Title Level 3 complete\nwait 0.1\nexpect text Title Level 4 complete\n", &error);
+    ASSERT_TRUE(script) << error;
+    eng::ScriptRunner runner(tw.world(), {});
+    EXPECT_FALSE(runner.run(*script, &error));
+    EXPECT_EQ(error, "line 3: expect text: text is 'Level 3 complete'");
+
+    const std::pair<const char*, const char*> misses[] = {
+        {"expect text Nowhere x\n", "line 1: expect text: no object at Nowhere"},
+        {"expect text Title\n", "line 1: expect text: expected PATH VALUE"},
+    };
+    for (auto& [text, expected] : misses) {
+        auto bad = eng::parseScript(text, &error);
+        ASSERT_TRUE(bad) << error;
+        EXPECT_FALSE(runner.run(*bad, &error));
+        EXPECT_EQ(error, expected);
+    }
+    auto d = runner.dump();
+    EXPECT_EQ(d["texts"], (eng::Json{{"Title", "Level 3 complete"}}));
+}
+
+// Found by fuzzing: a line of whitespace that is neither a space nor a tab read a word that is not
+// there. Such a line is blank.
+TEST(ScriptTest, ALineOfOtherWhitespaceIsBlank) {
+    std::string error;
+    for (const char* text : {"\v\n", "\f\n", "wait 1\n \v \f\nwait 2\n"}) {
+        auto script = eng::parseScript(text, &error);
+        ASSERT_TRUE(script) << error;
+        for (auto& c : *script) EXPECT_EQ(c.verb, "wait");
     }
 }
