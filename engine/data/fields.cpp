@@ -45,9 +45,11 @@ Json FieldTable::write(const void* self) const {
     return out;
 }
 
+// A field read through a codec of its own (records outside scenes) has no missing-value test: its
+// codec reads the whole value or fails.
 std::optional<std::string> FieldTable::firstMissing(const void* self) const {
     for (auto& f : fields)
-        if (auto inner = f.missing(self))
+        if (auto inner = f.missing ? f.missing(self) : std::nullopt)
             return inner->empty() ? f.key : (*inner)[0] == '[' ? f.key + *inner : f.key + "." + *inner;
     return std::nullopt;
 }
