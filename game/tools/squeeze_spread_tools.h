@@ -4,6 +4,8 @@
 // to the squeezing tool's tagged tip: its blob shows, the tube squeezes, the controller counts. The
 // spreading tools are painting tools (paint_surface.h) or, for the foundation sponge, a scrub tool,
 // resting where their holder slid in.
+#include <type_traits>
+
 #include "engine/anim/animation.h"
 #include "engine/physics/collider2d.h"
 #include "game/tools/paint_surface.h"
@@ -27,8 +29,9 @@ protected:
     static void squeezeFields(eng::Fields<SqueezeTool> f, const char* animKey);
 };
 
-/// A squeezing tool of `Controller`: rests at its destPos and, once home, runs `Landed` (if any).
-template <class Controller, void (Controller::*Landed)()>
+/// A squeezing tool of `Controller`: rests at its destPos and, once home, runs `Landed` (a member
+/// function of the controller, or nullptr for none).
+template <class Controller, auto Landed>
 class SqueezeDrag : public SqueezeTool {
 public:
     Controller* controller = nullptr;
@@ -41,7 +44,7 @@ public:
         forceReturn(
             true,
             [this] {
-                if constexpr (Landed != nullptr) (controller->*Landed)();
+                if constexpr (!std::is_null_pointer_v<decltype(Landed)>) (controller->*Landed)();
             },
             seconds_);
     }
