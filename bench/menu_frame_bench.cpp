@@ -17,7 +17,7 @@
 #include "engine/render/render_system.h"
 #include "game/data/game_data.h"
 #include "game/game_setup.h"
-#include "game/level/ad_constants.h"
+#include "game/shell/ad_constants.h"
 #include "monetization/sdk_setup.h"
 
 namespace {

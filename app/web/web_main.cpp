@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/app.h"
+#include "autoplay/autoplay.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/prefs.h"
 #include "engine/render/window.h"
 #include "engine/ui/find_clickable.h"
-#include "game/tools/autoplay/autoplay.h"
 
 namespace {
 
