@@ -169,7 +169,7 @@ void SalivaInteractor::fields(eng::Fields<SalivaInteractor> f) {
 void SalivaInteractor::OnTriggerStay2D(eng::Collider2D& other) {
     if (!other.CompareTag(kTag)) return;
     const float seconds = totalShrinkTime * (1 - progress);
-    auto shrink = [this, seconds](eng::Transform* t) {
+    auto shrink = [seconds](eng::Transform* t) {
         return eng::tween::scale(t, eng::Vec3{0, 0, 0}, seconds).ease(eng::Ease::InOutQuad);
     };
     holdOn(waterTween_, [&] {
