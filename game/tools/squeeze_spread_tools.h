@@ -42,11 +42,7 @@ public:
     }
     void ForceOriginalPos() override {
         forceReturn(
-            true,
-            [this] {
-                if constexpr (!std::is_null_pointer_v<decltype(Landed)>) (controller->*Landed)();
-            },
-            seconds_);
+            true, [this] { landed(); }, seconds_);
     }
 
 protected:
@@ -54,6 +50,9 @@ protected:
     const eng::Vec2* restDestination() const override { return controller ? &controller->destPos : nullptr; }
 
 private:
+    void landed() {
+        if constexpr (!std::is_null_pointer_v<decltype(Landed)>) (controller->*Landed)();
+    }
     float seconds_;
 };
 
